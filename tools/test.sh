@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless: once in the
+# normal build, once under AddressSanitizer and UBSan.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh"
+jobs=$(nproc)
+"$root/tools/build.sh" "$root/build"
+"$root/tools/build.sh" "$root/build-asan" -DTARNOVEX_SANITIZE=ON
+export TARNOVEX_HEADLESS=1
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+(cd "$root/build" && ctest --output-on-failure -j"$jobs") || status=1
+(cd "$root/build-asan" && ctest --output-on-failure -j"$jobs") || status=1
+exit $status
