@@ -1,0 +1,37 @@
+#pragma once
+// Internal seam of the platform layer (include only from platform/*.cpp):
+// headless mode, transcript, event pump and frame hook.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// TARNOVEX_HEADLESS=1: dummy SDL drivers, virtual clock, scripted input.
+bool IsHeadless();
+
+// Initialises SDL subsystems (SDL_INIT_VIDEO, ...) once, choosing the dummy
+// drivers in headless runs unless SDL_VIDEODRIVER/SDL_AUDIODRIVER say otherwise.
+bool InitSdlSubsystem(std::uint32_t flags);
+
+// One line to the transcript (TARNOVEX_TRANSCRIPT) when one is written.
+void TranscriptLine(const std::string& line);
+// The transcript line for a graphics mode that was opened.
+void TranscriptMode(int width, int height, int depth, int hz);
+
+// Reads pending SDL events into the input state; every input query calls it.
+void PumpEvents();
+
+// After every present: advances the virtual clock by one refresh period
+// (1000 / hz ms, 60 Hz when hz <= 0) and runs the script commands that are
+// due. In real runs it only pumps events.
+void OnFramePresented(int hz);
+
+// Inside a blocking wait (WaitForKey, ...): one poll. Headless it counts as a
+// frame; otherwise it sleeps briefly. Pumps events either way.
+void BlockingPoll();
+
+// The display modes of a headless run: 640x480, 800x600, 1024x768, 1280x960,
+// each at 32 bits and 60 Hz.
+struct THeadlessMode {
+  int Width, Height, Depth, Hz;
+};
+const std::vector<THeadlessMode>& HeadlessDisplayModes();
