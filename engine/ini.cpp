@@ -1,0 +1,135 @@
+#include "engine/ini.h"
+
+#include <algorithm>
+
+#include "engine/ascii_text.h"
+#include "engine/whole_file.h"
+#include "engine/number_text.h"
+
+std::string TStringTable::GetValue(const std::string& key, const std::string& def) const {
+  for (const TStringTableEntry& entry : List)
+    if (entry.Key == key) return entry.Value;
+  return def;
+}
+
+void TStringTable::AddItem(const std::string& key, const std::string& value) {
+  for (TStringTableEntry& entry : List)
+    if (entry.Key == key) {
+      entry.Value = value;
+      return;
+    }
+  List.push_back(TStringTableEntry{key, value});
+}
+
+bool TStringTable::KeyExists(const std::string& key) const {
+  return std::any_of(List.begin(), List.end(), [&](const TStringTableEntry& e) { return e.Key == key; });
+}
+
+std::string TIniTable::GetIniValue(const std::string& section, const std::string& key,
+                                   const std::string& def) const {
+  const TStringTable* table = GetItem(section);
+  return table ? table->GetValue(key, def) : def;
+}
+
+void TIniTable::SetIniValue(const std::string& section, const std::string& key, const std::string& value) {
+  TStringTable* table = GetItem(section);
+  if (!table) {
+    AddItem(section, TStringTable::Create());
+    table = GetItem(section);
+  }
+  table->AddItem(key, value);
+}
+
+void TIniParser::Init() { IniTable.List.clear(); }
+
+void TIniParser::LoadIniText(const std::string& text) {
+  Init();
+  std::string section;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = TrimBlanks(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (line.empty()) continue;
+    if (line[0] == '[') {
+      // The last character is dropped whatever it is: "[game" names "gam".
+      section = TrimBlanks(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0));
+      continue;
+    }
+    if (line[0] == ';' || section.empty()) continue;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    IniTable.SetIniValue(UpperAscii(section), UpperAscii(TrimBlanks(line.substr(0, eq))),
+                         TrimBlanks(line.substr(eq + 1)));
+  }
+}
+
+std::string TIniParser::SaveIniText() const {
+  std::string out;
+  for (const auto& section : IniTable.List) {
+    out += "[" + section.Name + "]\r\n";
+    if (!section.Data) continue;
+    std::size_t width = 0;
+    for (const TStringTableEntry& entry : section.Data->List) width = std::max(width, entry.Key.size());
+    for (const TStringTableEntry& entry : section.Data->List)
+      out += entry.Key + std::string(width - entry.Key.size(), ' ') + " = " + entry.Value + "\r\n";
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool TIniParser::LoadIniFile(const std::string& url) {
+  std::string text;
+  bool read = ReadWholeFile(url, text);
+  LoadIniText(read ? text : std::string());
+  return read;
+}
+
+bool TIniParser::SaveIniFile(const std::string& url) const { return WriteWholeFile(url, SaveIniText()); }
+
+bool TIniParser::SectionExists(const std::string& section) const { return IniTable.KeyExists(UpperAscii(section)); }
+
+std::string TIniParser::GetString(const std::string& section, const std::string& key, const std::string& def) const {
+  return IniTable.GetIniValue(UpperAscii(section), UpperAscii(key), def);
+}
+
+void TIniParser::SetString(const std::string& section, const std::string& key, const std::string& value) {
+  IniTable.SetIniValue(UpperAscii(section), UpperAscii(key), value);
+}
+
+int32_t TIniParser::GetInt(const std::string& section, const std::string& key, int32_t def) const {
+  std::string text = GetString(section, key, "");
+  return text.empty() ? def : ParseIntText(text);
+}
+
+void TIniParser::SetInt(const std::string& section, const std::string& key, int32_t value) {
+  SetString(section, key, std::to_string(value));
+}
+
+int64_t TIniParser::GetLong(const std::string& section, const std::string& key, int64_t def) const {
+  std::string text = GetString(section, key, "");
+  return text.empty() ? def : static_cast<int64_t>(ParseIntText(text));
+}
+
+void TIniParser::SetLong(const std::string& section, const std::string& key, int64_t value) {
+  SetString(section, key, std::to_string(value));
+}
+
+float TIniParser::GetFloat(const std::string& section, const std::string& key, float def) const {
+  std::string text = GetString(section, key, "");
+  return text.empty() ? def : ParseFloatText(text);
+}
+
+void TIniParser::SetFloat(const std::string& section, const std::string& key, float value) {
+  SetString(section, key, FormatFloatText(value));
+}
+
+double TIniParser::GetDouble(const std::string& section, const std::string& key, double def) const {
+  std::string text = GetString(section, key, "");
+  return text.empty() ? def : ParseDoubleText(text);
+}
+
+void TIniParser::SetDouble(const std::string& section, const std::string& key, double value) {
+  SetString(section, key, FormatDoubleText(value));
+}

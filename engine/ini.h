@@ -1,0 +1,107 @@
+#pragma once
+// INI files and the two ordered lookup lists they are kept in. Lists are
+// searched from the front with exact, case-sensitive names; adding a name that
+// is there replaces its entry in place. The parser upper-cases section and key
+// names, which makes INI names case-insensitive.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+template <typename T>
+struct TListEntry {
+  std::string Name;
+  std::unique_ptr<T> Data;  // may be null
+};
+
+// Name to owned object.
+template <typename T>
+class TKeyValueList {
+ public:
+  static std::unique_ptr<TKeyValueList> Create() { return std::make_unique<TKeyValueList>(); }
+
+  // The object of the first entry with that name, else null.
+  T* GetItem(const std::string& name) const {
+    auto it = Find(name);
+    return it != List.end() ? it->Data.get() : nullptr;
+  }
+  void AddItem(const std::string& name, std::unique_ptr<T> obj) {
+    auto it = Find(name);
+    if (it != List.end())
+      List[static_cast<std::size_t>(it - List.begin())].Data = std::move(obj);
+    else
+      List.push_back(TListEntry<T>{name, std::move(obj)});
+  }
+  bool KeyExists(const std::string& name) const { return Find(name) != List.end(); }
+
+  std::vector<TListEntry<T>> List;
+
+ private:
+  auto Find(const std::string& name) const {
+    return std::find_if(List.begin(), List.end(), [&](const TListEntry<T>& e) { return e.Name == name; });
+  }
+};
+
+struct TStringTableEntry {
+  std::string Key;
+  std::string Value;
+};
+
+// Key to text; one table holds the keys of one INI section.
+class TStringTable {
+ public:
+  static std::unique_ptr<TStringTable> Create() { return std::make_unique<TStringTable>(); }
+
+  // A stored empty value is returned as such, not as the default.
+  std::string GetValue(const std::string& key, const std::string& def) const;
+  void AddItem(const std::string& key, const std::string& value);
+  bool KeyExists(const std::string& key) const;
+
+  std::vector<TStringTableEntry> List;
+};
+
+// Section name to the section's keys. A section exists once a key is stored.
+class TIniTable : public TKeyValueList<TStringTable> {
+ public:
+  static std::unique_ptr<TIniTable> CreateTable() { return std::make_unique<TIniTable>(); }
+
+  std::string GetIniValue(const std::string& section, const std::string& key,
+                          const std::string& def) const;
+  void SetIniValue(const std::string& section, const std::string& key, const std::string& value);
+};
+
+class TIniParser {
+ public:
+  // Forgets all content.
+  void Init();
+  // Replaces the content by the file's. False when it cannot be opened; the
+  // parser is then empty.
+  bool LoadIniFile(const std::string& url);
+  // Writes sections and keys in the order they were first stored, keys padded
+  // to the longest of their section, CR LF line ends. False when the file
+  // cannot be created or written.
+  bool SaveIniFile(const std::string& url) const;
+
+  bool SectionExists(const std::string& section) const;
+  std::string GetString(const std::string& section, const std::string& key, const std::string& def) const;
+  void SetString(const std::string& section, const std::string& key, const std::string& value);
+  // The empty text (missing or empty value) gives the default; any other
+  // text goes through the integer syntax, so "abc" gives 0.
+  int32_t GetInt(const std::string& section, const std::string& key, int32_t def) const;
+  void SetInt(const std::string& section, const std::string& key, int32_t value);
+  // The same 32-bit conversion, sign-extended.
+  int64_t GetLong(const std::string& section, const std::string& key, int64_t def) const;
+  void SetLong(const std::string& section, const std::string& key, int64_t value);
+  float GetFloat(const std::string& section, const std::string& key, float def) const;
+  void SetFloat(const std::string& section, const std::string& key, float value);
+  double GetDouble(const std::string& section, const std::string& key, double def) const;
+  void SetDouble(const std::string& section, const std::string& key, double value);
+
+  // The text a loaded file yields, without touching the disk.
+  void LoadIniText(const std::string& text);
+  // The bytes SaveIniFile writes.
+  std::string SaveIniText() const;
+
+  TIniTable IniTable;
+};
