@@ -1,0 +1,39 @@
+#include "world/level_object.h"
+
+#include "platform/stream.h"
+#include "world/object_list.h"
+
+void TLevelObject::Free() {
+  Map = nullptr;
+  ObjectList = nullptr;
+}
+
+void TLevelObject::KillSelf() {
+  // The list may hold the last reference; stay alive until Free is done.
+  std::shared_ptr<TLevelObject> self = weak_from_this().lock();
+  if (ObjectList) ObjectList->Remove(this);
+  Free();
+}
+
+void TLevelObject::ReadState(const TStreamPtr& s) {
+  if (!s) return;
+  X = s->ReadInt();
+  Y = s->ReadInt();
+  Timer = s->ReadInt();
+}
+
+void TLevelObject::WriteState(const TStreamPtr& s) {
+  if (!s) return;
+  s->WriteInt(ClassID);
+  s->WriteInt(X);
+  s->WriteInt(Y);
+  s->WriteInt(Timer);
+}
+
+void TLevelObject::RiseAction(int n) {
+  const int64_t next = int64_t{Timer} + 1;
+  Timer = next >= n ? 0 : static_cast<int32_t>(next);
+}
+
+int TLevelObject::GetPosX() { return X; }
+int TLevelObject::GetPosY() { return Y; }

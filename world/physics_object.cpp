@@ -1,0 +1,85 @@
+#include "world/physics_object.h"
+
+#include <cstdlib>
+
+#include "engine/config.h"
+#include "platform/stream.h"
+#include "world/level_map.h"
+#include "world/tile_collision.h"
+#include "world/trunc_to_int.h"
+
+void TPhysicsObject::ReadState(const TStreamPtr& s) {
+  if (!s) return;
+  Prep();
+  TVisibleObject::ReadState(s);
+  Gravity = s->ReadFloat();
+  CW = s->ReadFloat();
+  VelX = s->ReadFloat();
+  VelY = s->ReadFloat();
+  PosX = s->ReadFloat();
+  PosY = s->ReadFloat();
+}
+
+void TPhysicsObject::WriteState(const TStreamPtr& s) {
+  if (!s) return;
+  TVisibleObject::WriteState(s);
+  s->WriteFloat(Gravity);
+  s->WriteFloat(CW);
+  s->WriteFloat(VelX);
+  s->WriteFloat(VelY);
+  s->WriteFloat(PosX);
+  s->WriteFloat(PosY);
+}
+
+int TPhysicsObject::GetPosX() { return TruncToInt(PosX); }
+int TPhysicsObject::GetPosY() { return TruncToInt(PosY); }
+
+void TPhysicsObject::Prep() {
+  PosX = static_cast<float>(X);
+  PosY = static_cast<float>(Y);
+  Gravity = GlobalConsts.PH_GRAVITY;
+  CW = GlobalConsts.PH_CW;
+}
+
+void TPhysicsObject::SyncPosition() {
+  X = TruncToInt(PosX);
+  Y = TruncToInt(PosY);
+}
+
+int TPhysicsObject::CellCollision(int cx, int cy) const {
+  return Map ? Map->GetCollisionID(cx, cy) : 0;
+}
+
+bool TPhysicsObject::BlockedUp(bool ignoreOneWay) {
+  SyncPosition();
+  const int tw = GlobalConsts.TILE_WIDTH, th = GlobalConsts.TILE_HEIGHT;
+  const TCellPixel p = PixelToCell(X, int64_t{Y} - BlockY, tw, th);
+  return HeadBlockedBy(CellCollision(p.CX, p.CY), p.G, p.H, tw, th, ignoreOneWay);
+}
+
+bool TPhysicsObject::BlockedDown(bool ignoreOneWay) {
+  SyncPosition();
+  const int tw = GlobalConsts.TILE_WIDTH, th = GlobalConsts.TILE_HEIGHT;
+  const TCellPixel p = PixelToCell(X, int64_t{Y} + 1, tw, th);
+  return FeetBlockedBy(CellCollision(p.CX, p.CY), p.G, p.H, tw, th, ignoreOneWay);
+}
+
+bool TPhysicsObject::BlockedLeft() {
+  SyncPosition();
+  return WallBeside([this](int cx, int cy) { return CellCollision(cx, cy); }, X, Y, BlockX, BlockY, -1,
+                    GlobalConsts.TILE_WIDTH, GlobalConsts.TILE_HEIGHT);
+}
+
+bool TPhysicsObject::BlockedRight() {
+  SyncPosition();
+  return WallBeside([this](int cx, int cy) { return CellCollision(cx, cy); }, X, Y, BlockX, BlockY, +1,
+                    GlobalConsts.TILE_WIDTH, GlobalConsts.TILE_HEIGHT);
+}
+
+bool ObjectsOverlap(const TPhysicsObject& a, const TPhysicsObject& b) {
+  // 64-bit: positions may lie anywhere in the int range.
+  const int64_t dx = std::llabs(int64_t{a.X} - b.X);
+  const int64_t ca = int64_t{a.Y} - a.BlockY / 2;
+  const int64_t cb = int64_t{b.Y} - b.BlockY / 2;
+  return dx < a.BlockX + b.BlockX && std::llabs(ca - cb) < (a.BlockY + b.BlockY) / 2;
+}
