@@ -14,6 +14,8 @@ bool InitSdlSubsystem(std::uint32_t flags);
 
 // One line to the transcript (TARNOVEX_TRANSCRIPT) when one is written.
 void TranscriptLine(const std::string& line);
+// A text made one transcript line: line breaks become "\n".
+std::string TranscriptText(const std::string& text);
 // The transcript line for a graphics mode that was opened.
 void TranscriptMode(int width, int height, int depth, int hz);
 
