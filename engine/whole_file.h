@@ -2,7 +2,8 @@
 // Reading and writing a whole file as bytes.
 #include <string>
 
-// False when the file cannot be opened for reading; it is never created.
+// Also "incbin::" names; paths resolve case-insensitively. False when the
+// file cannot be opened for reading; it is never created.
 bool ReadWholeFile(const std::string& url, std::string& bytes);
 // Creates or truncates the file; false when it cannot be created or written.
 bool WriteWholeFile(const std::string& url, const std::string& bytes);

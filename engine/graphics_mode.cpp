@@ -1,0 +1,76 @@
+#include "engine/graphics_mode.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/log.h"
+#include "platform/system.h"
+
+namespace {
+
+bool Matches(int requested, int listed) { return requested == 0 || requested == listed; }
+
+std::string ModeText(int width, int height, int depth, int hz) {
+  return std::to_string(width) + "," + std::to_string(height) + "," + std::to_string(depth) + "," +
+         std::to_string(hz);
+}
+
+}  // namespace
+
+bool ModeOffered(const std::vector<TGraphicsMode>& modes, const TGraphicsMode& requested) {
+  for (const TGraphicsMode& m : modes)
+    if (Matches(requested.Width, m.Width) && Matches(requested.Height, m.Height) &&
+        Matches(requested.Depth, m.Depth) && Matches(requested.Hz, m.Hz))
+      return true;
+  return false;
+}
+
+TGraphicsMode SuggestGraphicsMode(const std::vector<TGraphicsMode>& modes, const TGraphicsMode& requested) {
+  auto distance = [](int a, int b) { return std::abs(static_cast<long long>(a) - b); };
+  TGraphicsMode best = modes.front();
+  for (const TGraphicsMode& m : modes)
+    if (distance(requested.Width, m.Width) <= distance(requested.Width, best.Width) &&
+        distance(requested.Height, m.Height) <= distance(requested.Height, best.Height) &&
+        distance(requested.Depth, m.Depth) <= distance(requested.Depth, best.Depth) &&
+        distance(requested.Hz, m.Hz) <= distance(requested.Hz, best.Hz))
+      best = m;
+  return best;
+}
+
+std::shared_ptr<TGraphics> SetGraphicsChecked(int width, int height, int depth, int hz, int flags) {
+  std::vector<TGraphicsMode> modes = GraphicsModes();
+  TGraphicsMode requested{width, height, depth, hz};
+  if (ModeOffered(modes, requested) || modes.empty()) return StartGraphicsMode(width, height, depth, hz, flags);
+  TGraphicsMode s = SuggestGraphicsMode(modes, requested);
+  TAnswer answer = AskYesNoCancel(
+      "The graphics mode you selected is not fully supported by your system \n"
+      "and could cause the game to crash.\n"
+      "\n"
+      "Would you like to switch to this supported mode: \n" +
+      std::to_string(s.Width) + "x" + std::to_string(s.Height) + ", " + std::to_string(s.Depth) + " bits, " +
+      std::to_string(s.Hz) + " Hz\n"
+      "\n"
+      "Pressing Abort will quit the game.");
+  if (answer == ANSWER_YES) return StartGraphicsMode(s.Width, s.Height, s.Depth, s.Hz, flags);
+  if (answer == ANSWER_NO) return StartGraphicsMode(width, height, depth, hz, flags);
+  LogWriteLine("USER ABORT");
+  EndProgram(0);
+}
+
+std::shared_ptr<TGraphics> StartGraphicsMode(int width, int height, int depth, int hz, int flags) {
+  bool offered = ModeOffered(GraphicsModes(), TGraphicsMode{width, height, depth, hz});
+  std::string line = std::string(offered ? "Starting Graphics-Mode: (" : "Starting UNSUPPORTED Graphics-Mode: (") +
+                     ModeText(width, height, depth, hz) + ") ... ";
+  Print(line);
+  LogWrite(line);
+  DelayMillisecs(500);
+  std::shared_ptr<TGraphics> graphics = OpenGraphics(width, height, depth, hz, flags);
+  if (graphics) {
+    LogWriteLine("OK");
+    return graphics;
+  }
+  LogWriteLine("ERROR");
+  ShowNotice("The graphics mode (" + ModeText(width, height, depth, hz) + ") could not be started.", true);
+  LogWriteLine("PROGRAM HALTED");
+  EndProgram(1);
+}
