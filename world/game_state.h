@@ -31,7 +31,8 @@ class TGameState {
   TGameState& operator=(const TGameState&) = delete;
   static std::unique_ptr<TGameState> Create() { return std::make_unique<TGameState>(); }
 
-  // Frees the player object (FreePlayer), then drops Player and ActionQueue.
+  // Frees the player object (through FreePlayer), then drops Player, the
+  // hooks and ActionQueue.
   void Free();
   // The 21-byte record: Score, Lives, Ammo, Keys, Drops, NextLife, GodMode,
   // Skill, MapOn.

@@ -110,6 +110,3 @@ class TTileSet {
   int32_t AnimTick = 0;
 };
 
-// Sheet, level, background and music names that files bring in must stay
-// inside "Data/": false for an absolute name or one with a ".." component.
-bool IsSafeDataName(const std::string& name);

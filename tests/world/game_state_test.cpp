@@ -1,0 +1,187 @@
+#include "world/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/config.h"
+#include "tests/support/be_bytes.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+// Game constants from a game.ini text while the test runs; the defaults after.
+class TConstsFrom {
+ public:
+  explicit TConstsFrom(const std::string& ini) {
+    TScratchDir dir(true);
+    dir.Write("Data/game.ini", ini);
+    LoadGlobalConsts();
+  }
+  ~TConstsFrom() {
+    TScratchDir empty(true);
+    LoadGlobalConsts();
+  }
+};
+
+}  // namespace
+
+TEST(GameState, InitGivesTheDefaults) {
+  TGameState gs;
+  gs.MapOn = 5;
+  gs.Score = 99;
+  gs.Keys = 3;
+  gs.Init(SKILL_HARD);
+  EXPECT_EQ(gs.Lives, 3);
+  EXPECT_EQ(gs.Ammo, 5);
+  EXPECT_EQ(gs.NextLife, 20000);
+  EXPECT_EQ(gs.Skill, 4);
+  EXPECT_EQ(gs.Keys, 0);
+  EXPECT_EQ(gs.Score, 0);
+  EXPECT_EQ(gs.MapOn, 5);
+  ASSERT_TRUE(gs.ActionQueue);
+  EXPECT_EQ(gs.ActionQueue->Length, 0);
+}
+
+TEST(GameState, AddScoreGivesOneLifePerCallAndDoubles) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  int sounds = 0;
+  gs.PlayExtraLifeSound = [&] { ++sounds; };
+  gs.NextLife = 100;
+  gs.AddScore(250);
+  EXPECT_EQ(gs.Lives, 4);
+  EXPECT_EQ(gs.NextLife, 200);
+  gs.AddScore(10);
+  EXPECT_EQ(gs.Lives, 5);
+  EXPECT_EQ(gs.NextLife, 400);
+  gs.AddScore(10);
+  EXPECT_EQ(gs.Lives, 5);
+  EXPECT_EQ(sounds, 2);
+}
+
+TEST(GameState, ThresholdStopsDoublingBeforeOverflow) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  gs.NextLife = 0x50000000;
+  gs.Score = 0x50000000 - 1;
+  gs.AddScore(1);
+  EXPECT_EQ(gs.NextLife, 0x50000000);
+  EXPECT_EQ(gs.Lives, 4);
+}
+
+TEST(GameState, AddDropThresholds) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  int sounds = 0;
+  gs.PlayExtraLifeSound = [&] { ++sounds; };
+  gs.Drops = 99;
+  EXPECT_TRUE(gs.AddDrop(1));
+  EXPECT_EQ(gs.Drops, 0);
+  EXPECT_EQ(gs.Lives, 4);
+  gs.Drops = 5;
+  EXPECT_FALSE(gs.AddDrop(1));
+  EXPECT_EQ(gs.Drops, 6);
+  gs.Drops = 250;
+  EXPECT_FALSE(gs.AddDrop(10));  // wraps to 4 below the threshold
+  EXPECT_EQ(gs.Drops, 4);
+  EXPECT_EQ(sounds, 1);
+}
+
+TEST(GameState, SmallDropThresholdGivesSeveralLives) {
+  TConstsFrom consts("[gamestate]\ndefault next life drops=3\n");
+  ASSERT_EQ(GlobalConsts.DEF_NEXT_LIFE_DROPS, 3);
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  gs.Drops = 5;
+  EXPECT_TRUE(gs.AddDrop(2));
+  EXPECT_EQ(gs.Drops, 1);
+  EXPECT_EQ(gs.Lives, 5);
+}
+
+TEST(GameState, DropThresholdZeroGivesNoLives) {
+  TConstsFrom consts("[gamestate]\ndefault next life drops=0\n");
+  ASSERT_EQ(GlobalConsts.DEF_NEXT_LIFE_DROPS, 0);
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  EXPECT_FALSE(gs.AddDrop(1));
+  EXPECT_EQ(gs.Drops, 1);
+  EXPECT_EQ(gs.Lives, 3);
+}
+
+TEST(GameState, CapsAndFloors) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  gs.Ammo = 250;
+  gs.AddAmmo(8);
+  EXPECT_EQ(gs.Ammo, 255);
+  gs.Lives = 254;
+  gs.AddLife(3);
+  EXPECT_EQ(gs.Lives, 255);
+  gs.Lives = 0;
+  gs.LoseLife(1);
+  EXPECT_EQ(gs.Lives, 0);
+  gs.Ammo = 0;
+  gs.LoseAmmo(1);
+  EXPECT_EQ(gs.Ammo, 0);
+  gs.Ammo = 2;
+  gs.LoseAmmo(1);
+  EXPECT_EQ(gs.Ammo, 1);
+}
+
+TEST(GameState, KeyBits) {
+  TGameState gs;
+  gs.SetKeyState(2, true);
+  gs.SetKeyState(2, true);
+  EXPECT_EQ(gs.Keys, 4);
+  EXPECT_TRUE(gs.HasKey(2));
+  gs.SetKeyState(2, false);
+  gs.SetKeyState(2, false);
+  EXPECT_EQ(gs.Keys, 0);
+  gs.SetKeyState(7, true);
+  EXPECT_TRUE(gs.HasKey(7));
+  EXPECT_FALSE(gs.HasKey(9));
+}
+
+TEST(GameState, RecordIs21Bytes) {
+  TGameState gs;
+  gs.Score = 1234, gs.Lives = 3, gs.Ammo = 7, gs.Keys = 5, gs.Drops = 42, gs.NextLife = 20000;
+  gs.GodMode = 0, gs.Skill = 2, gs.MapOn = -1;
+  auto out = CreateMemoryStream();
+  gs.WriteState(out);
+  const std::string want("\x00\x00\x04\xD2\x03\x07\x05\x2A\x00\x00\x4E\x20\x00\x00\x00\x00\x02\xFF\xFF\xFF\xFF", 21);
+  EXPECT_EQ(StreamBytes(out), want);
+  out->Seek(0);
+  TGameState back;
+  back.ReadState(out);
+  EXPECT_EQ(back.Score, 1234);
+  EXPECT_EQ(back.Drops, 42);
+  EXPECT_EQ(back.NextLife, 20000);
+  EXPECT_EQ(back.Skill, 2);
+  EXPECT_EQ(back.MapOn, -1);
+  EXPECT_EQ(back.Keys, 5);
+}
+
+TEST(GameState, FreeReleasesThePlayerAndTheQueue) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  int freed = 0;
+  gs.FreePlayer = [&] { ++freed; };
+  gs.Free();
+  EXPECT_EQ(freed, 1);
+  EXPECT_FALSE(gs.ActionQueue);
+  EXPECT_FALSE(gs.FreePlayer);
+  gs.Free();
+  EXPECT_EQ(freed, 1);
+}
+
+TEST(ActionQueue, FirstInFirstOut) {
+  TActionQueue q;
+  EXPECT_EQ(q.Remove(), "");
+  EXPECT_EQ(q.Length, 0);
+  q.Insert("ENTER 3");
+  q.Insert("hello");
+  EXPECT_EQ(q.Length, 2);
+  EXPECT_EQ(q.Remove(), "ENTER 3");
+  EXPECT_EQ(q.Length, 1);
+  EXPECT_EQ(q.Remove(), "hello");
+  EXPECT_EQ(q.Remove(), "");
+  EXPECT_EQ(q.Length, 0);
+}

@@ -1,0 +1,61 @@
+// The level file: version, level block, the hero position and the actor
+// records, which are put into the info layer.
+#include "world/info.h"
+#include "world/length_string.h"
+#include "world/level.h"
+
+namespace {
+constexpr int64_t kActorRecordSize = 12;
+}
+
+TLevelRead TLevel::ReadLevelFile(const TStreamPtr& stream, bool convert) {
+  auto s = BigEndianStream(stream);
+  if (!s) return TLevelRead::CannotOpen;
+  ActorList.clear();
+  StructVersion = s->ReadInt();
+  if (StructVersion < 1 || StructVersion > LEVEL_FILE_VERSION) return TLevelRead::BadVersion;
+  if (ReadLevel(s) != 0) return TLevelRead::Unreadable;
+  ZoltX = s->ReadInt();
+  ZoltY = s->ReadInt();
+  const int32_t count = s->ReadInt();
+  // A count beyond what the file holds stops at its end.
+  for (int32_t i = 0; i < count && BytesLeft(s) >= kActorRecordSize; ++i) {
+    const int32_t id = s->ReadInt();
+    const int32_t x = s->ReadInt();
+    const int32_t y = s->ReadInt();
+    if (InLevel(x, y)) InfoLayer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = id;
+  }
+  if (convert) {
+    for (int32_t y = 0; y < MapHeight; ++y)
+      for (int32_t x = 0; x < MapWidth; ++x) {
+        int32_t& v = InfoLayer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        if (!IsActorInfo(v)) continue;
+        ActorList.push_back(TActor2{x, y, v});
+        v = 0;
+      }
+  }
+  return TLevelRead::Ok;
+}
+
+void TLevel::WriteLevelFile(const TStreamPtr& stream, uint8_t mask) const {
+  auto s = BigEndianStream(stream);
+  if (!s) return;
+  s->WriteInt(LEVEL_FILE_VERSION);
+  WriteLevel(s, mask);
+  s->WriteInt(ZoltX);
+  s->WriteInt(ZoltY);
+  s->WriteInt(static_cast<int32_t>(ActorList.size()));
+  for (const TActor2& actor : ActorList) {
+    s->WriteInt(actor.ID);
+    s->WriteInt(actor.PosX);
+    s->WriteInt(actor.PosY);
+  }
+}
+
+int32_t TLevel::SaveLevel(const std::string& path, uint8_t mask) const {
+  auto file = WriteFile(path);
+  if (!file) return 0;
+  WriteLevelFile(file, mask);
+  file->Close();
+  return 0;
+}
