@@ -1,5 +1,24 @@
 #include "world/level_map.h"
 
+#include "platform/embedded_data.h"
+#include "resources/embedded.h"
+
+namespace {
+// Create registers again for programs whose linker dropped this initialiser.
+const bool kRegistered = (RegisterLevelData(), true);
+}  // namespace
+
+void RegisterLevelData() {
+  const char name[] = "incbin/colpics.png";
+  if (const TEmbeddedFile* f = FindEmbeddedFile(name)) RegisterEmbeddedData(name, f->Data, f->Size);
+}
+
+std::unique_ptr<TLevelMap> TLevelMap::Create() {
+  (void)kRegistered;
+  RegisterLevelData();
+  return std::make_unique<TLevelMap>();
+}
+
 void TLevelMap::LoadTileset() {
   FTileSet = TTileSet::Create();
   FTileSet->LoadTileset("Data/Tileset/" + Tileset + ".til");

@@ -9,7 +9,8 @@
 
 class TLevelMap : public TLevel {
  public:
-  static std::unique_ptr<TLevelMap> Create() { return std::make_unique<TLevelMap>(); }
+  // Also registers the level module's embedded pictures.
+  static std::unique_ptr<TLevelMap> Create();
 
   // FTileSet = a new tile set from "Data/Tileset/" + Tileset + ".til"; a
   // missing or bad file ends the program.
@@ -27,3 +28,7 @@ class TLevelMap : public TLevel {
 
   std::unique_ptr<TTileSet> FTileSet;  // null until LoadTileset
 };
+
+// Registers the collision-type icons "incbin/colpics.png" (23 icons of 16 x 16,
+// one per collision type). Runs before the program's own code as well.
+void RegisterLevelData();

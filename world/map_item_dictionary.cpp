@@ -35,30 +35,11 @@ const TMapItem* TMapItemDictionary::Find(int32_t id) const {
 
 bool TMapItemDictionary::ItemExists(int32_t id) const { return Find(id) != nullptr; }
 
-int32_t TMapItemDictionary::GetImageIndex(int32_t id) const {
-  const TMapItem* item = Find(id);
-  return item ? item->ImageIndex : 0;
-}
-
-int32_t TMapItemDictionary::GetACID(int32_t id) const {
-  const TMapItem* item = Find(id);
-  return item ? item->ACID : 0;
-}
-
-uint8_t TMapItemDictionary::GetSkill(int32_t id) const {
-  const TMapItem* item = Find(id);
-  return item ? item->Skill : 0;
-}
-
-int32_t TMapItemDictionary::GetRawData(int32_t id) const {
-  const TMapItem* item = Find(id);
-  return item ? item->RawData : 0;
-}
-
-int32_t TMapItemDictionary::GetDirection(int32_t id) const {
-  const TMapItem* item = Find(id);
-  return item ? item->Direction : 0;
-}
+int32_t TMapItemDictionary::GetImageIndex(int32_t id) const { return Field(id, &TMapItem::ImageIndex); }
+int32_t TMapItemDictionary::GetACID(int32_t id) const { return Field(id, &TMapItem::ACID); }
+uint8_t TMapItemDictionary::GetSkill(int32_t id) const { return Field(id, &TMapItem::Skill); }
+int32_t TMapItemDictionary::GetRawData(int32_t id) const { return Field(id, &TMapItem::RawData); }
+int32_t TMapItemDictionary::GetDirection(int32_t id) const { return Field(id, &TMapItem::Direction); }
 
 bool TMapItemDictionary::ItemAcceptsSkill(int32_t id, uint8_t skill) const {
   const TMapItem* item = Find(id);

@@ -43,4 +43,9 @@ class TMapItemDictionary {
 
  private:
   const TMapItem* Find(int32_t id) const;
+  template <typename T>
+  T Field(int32_t id, T TMapItem::*field) const {
+    const TMapItem* item = Find(id);
+    return item ? item->*field : T{};
+  }
 };
