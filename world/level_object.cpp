@@ -1,9 +1,23 @@
 #include "world/level_object.h"
 
+#include "platform/embedded_data.h"
 #include "platform/stream.h"
+#include "resources/embedded.h"
 #include "world/object_list.h"
 
+namespace {
+
+const bool kRegistered = (RegisterLevelObjectData(), true);
+
+}  // namespace
+
+void RegisterLevelObjectData() {
+  if (const TEmbeddedFile* f = FindEmbeddedFile("incbin/freepic.png"))
+    RegisterEmbeddedData("incbin/freepic.png", f->Data, f->Size);
+}
+
 void TLevelObject::Free() {
+  (void)kRegistered;
   Map = nullptr;
   ObjectList = nullptr;
 }

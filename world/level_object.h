@@ -48,3 +48,7 @@ class TLevelObject : public std::enable_shared_from_this<TLevelObject> {
   TLevelMap* Map = nullptr;
   TObjectList* ObjectList = nullptr;
 };
+
+// Registers the module's embedded picture "incbin/freepic.png" (320 x 240).
+// Also done before the program's own code runs; the first registration wins.
+void RegisterLevelObjectData();

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/support/be_bytes.h"
+#include "tests/world/test_objects.h"
+#include "world/object_factory.h"
+
+namespace {
+
+std::shared_ptr<TMemoryStream> Record(TLevelObject& o) {
+  auto bytes = CreateMemoryStream();
+  o.WriteState(BigEndianStream(bytes));
+  return bytes;
+}
+
+// The stream after the class number, as ReadObject hands it over.
+TStreamPtr AfterClassNumber(const std::shared_ptr<TMemoryStream>& bytes) {
+  auto s = BigEndianStream(CreateMemoryStream(bytes->Data()));
+  s->ReadInt();
+  return s;
+}
+
+TEST(ObjectRecords, VisibleRecord) {
+  TTestVisible o;
+  o.X = -5, o.Y = 300, o.Timer = 7, o.PicNum = 3, o.IsForeGround = 1;
+  auto bytes = Record(o);
+  EXPECT_EQ(StreamBytes(bytes),
+            TBeBytes().Int(500).Int(-5).Int(300).Int(7).Int(3).Byte(1).Data);
+  TTestVisible back;
+  back.ReadState(AfterClassNumber(bytes));
+  EXPECT_EQ(back.X, -5);
+  EXPECT_EQ(back.Y, 300);
+  EXPECT_EQ(back.Timer, 7);
+  EXPECT_EQ(back.PicNum, 3);
+  EXPECT_EQ(back.IsForeGround, 1);
+}
+
+TEST(ObjectRecords, PhysicsRecordIs45BytesAndReplacesWhatPrepSet) {
+  TTestPhysics o;
+  o.X = 40, o.Y = 31, o.Timer = 2, o.PicNum = 1, o.IsForeGround = 0;
+  o.Gravity = 0.5f, o.CW = 0.25f, o.VelX = -1.5f, o.VelY = 3.0f, o.PosX = 40.75f, o.PosY = 31.5f;
+  auto bytes = Record(o);
+  ASSERT_EQ(bytes->Data().size(), 45u);
+  // 34 first, the floats as IEEE singles, most significant byte first.
+  EXPECT_EQ(StreamBytes(bytes).substr(0, 4), TBeBytes().Int(34).Data);
+  EXPECT_EQ(StreamBytes(bytes).substr(21, 4), std::string("\x3f\x00\x00\x00", 4));  // 0.5
+  TTestPhysics back;
+  back.ReadState(AfterClassNumber(bytes));
+  EXPECT_EQ(back.X, 40);
+  EXPECT_EQ(back.Y, 31);
+  EXPECT_EQ(back.PicNum, 1);
+  EXPECT_EQ(back.Gravity, 0.5f);  // not the constant Prep put there
+  EXPECT_EQ(back.CW, 0.25f);
+  EXPECT_EQ(back.VelX, -1.5f);
+  EXPECT_EQ(back.VelY, 3.0f);
+  EXPECT_EQ(back.PosX, 40.75f);
+  EXPECT_EQ(back.PosY, 31.5f);
+}
+
+TEST(ObjectRecords, ActorRecordAddsActionDirectionAndDo) {
+  TTestActor o;
+  o.Action = 6, o.Direction = 0, o.Do = 2, o.Anims = 9;
+  auto bytes = Record(o);
+  ASSERT_EQ(bytes->Data().size(), 57u);
+  EXPECT_EQ(StreamBytes(bytes).substr(45), TBeBytes().Int(6).Int(0).Int(2).Data);
+  TTestActor back;
+  back.ReadState(AfterClassNumber(bytes));
+  EXPECT_EQ(back.Action, 6);
+  EXPECT_EQ(back.Direction, 0);
+  EXPECT_EQ(back.Do, 2);
+  EXPECT_EQ(back.Anims, 0);  // not stored
+}
+
+TEST(ObjectRecords, ReadObjectReadsNothingMoreForAnUnknownNumber) {
+  for (int n : {38, 0, 2}) {  // 2: a class that is not built yet
+    auto bytes = CreateMemoryStream(std::vector<uint8_t>());
+    auto s = BigEndianStream(bytes);
+    s->WriteInt(n);
+    s->WriteInt(1234);
+    s->Seek(0);
+    EXPECT_EQ(ReadObject(s), nullptr) << n;
+    EXPECT_EQ(s->Pos(), 4) << n;
+  }
+  EXPECT_EQ(ReadObject(nullptr), nullptr);
+}
+
+// The record size of every kind; each built class must write its own.
+size_t RecordSize(TRecordKind k) {
+  switch (k) {
+    case TRecordKind::Visible: return 21;
+    case TRecordKind::Physics: return 45;
+    case TRecordKind::Actor: return 57;
+    case TRecordKind::Hero: return 77;
+    case TRecordKind::Slug: return 61;
+    case TRecordKind::WubbWarden: return 58;
+    case TRecordKind::Grumpcap: return 65;
+  }
+  return 0;
+}
+
+TEST(ObjectRecords, EveryBuiltClassWritesAndReadsBackItsRecord) {
+  for (int i = 0; i < kClassNumberCount; ++i) {
+    const TClassNumber& c = kClassNumbers[i];
+    if (!c.Make) continue;
+    auto o = CreateObjectByClassID(c.ClassID);
+    auto bytes = Record(*o);
+    EXPECT_EQ(bytes->Data().size(), RecordSize(c.Record)) << c.Name;
+    auto s = BigEndianStream(CreateMemoryStream(bytes->Data()));
+    auto back = ReadObject(s);
+    ASSERT_NE(back, nullptr) << c.Name;
+    EXPECT_EQ(s->Pos(), s->Size()) << c.Name;
+    EXPECT_EQ(StreamBytes(Record(*back)), StreamBytes(bytes)) << c.Name;
+  }
+}
+
+}  // namespace
