@@ -1,2 +1,10 @@
-// The executable: program entry, dispatching to the game or one of the tools.
-int main() { return 0; }
+// The executable: the program entry with the four modes it dispatches to.
+#include "editors/map_editor_mode.h"
+#include "editors/text_viewer_mode.h"
+#include "editors/tile_editor_mode.h"
+#include "engine/program.h"
+#include "game/game_mode.h"
+
+int main(int argc, char** argv) {
+  return RunProgram(argc, argv, {RunGameMode, RunMapEditorMode, RunTileEditorMode, RunTextViewerMode});
+}

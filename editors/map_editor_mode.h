@@ -1,0 +1,3 @@
+#pragma once
+// The level-editor mode, started by the program entry.
+void RunMapEditorMode();

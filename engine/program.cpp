@@ -1,0 +1,37 @@
+#include "engine/program.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/config.h"
+#include "engine/settings.h"
+#include "platform/embedded_data.h"
+#include "platform/filesystem.h"
+#include "platform/system.h"
+#include "resources/embedded.h"
+
+int RunProgram(int argc, char** argv, const TProgramModes& modes) {
+  ChangeDir(AppDir());
+  LoadGlobalConsts();
+  for (const TEmbeddedFile* f = kEmbeddedFiles; f->Name; ++f) RegisterEmbeddedData(f->Name, f->Data, f->Size);
+
+  TSettings settings;
+  settings.LoadSettings(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+
+  if (settings.Mode == 3) {
+    SetAppTitle("TARNOVEX Text Viewer v0.02");
+    modes.TextViewer(settings);
+  } else if (settings.Mode == 1) {
+    SetAppTitle("TARNOVEX Map Editor v0.11");
+    modes.MapEditor();
+  } else if (settings.Mode == 2) {
+    SetAppTitle("TARNOVEX TileSet Editor v0.03");
+    modes.TileEditor();
+  } else if (settings.Mode == 0) {
+    SetAppTitle("TARNOVEX: " + GlobalConsts.GAMETITLE);
+    bool skip = settings.skipintro != 0 ? static_cast<uint8_t>(settings.skipintro) != 0
+                                        : GlobalConsts.PLAYENGINEINTRO == 0;
+    modes.Game(settings, skip);
+  }
+  return 0;
+}

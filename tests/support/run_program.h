@@ -1,0 +1,17 @@
+#pragma once
+// Runs the built executable headless, for tests of the whole program.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct TRunResult {
+  int ExitCode = -1;
+  std::string Output;      // standard output
+  std::string Transcript;  // the headless transcript
+};
+
+// Copies <TARNOVEX_TEST_BIN>/tarnovex into folder, so that it runs there with
+// a "log.txt", "zolt.ini" and "Data/" of its own, and runs it with the
+// arguments and the input script (TARNOVEX_SCRIPT syntax).
+TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                       const std::string& script = "");
