@@ -20,17 +20,22 @@ void LoadScript(THeadlessSession& s, const std::string& text) {
   s.HasScript = true;
 }
 
-THeadlessSession CreateSession() {
-  THeadlessSession s;
+// The date, the transcript file and (with `withScript`) the script file.
+void ReadEnvironment(THeadlessSession& s, bool withScript = false) {
   s.FixedDate = EnvText("TARNOVEX_DATE");
   std::string path = EnvText("TARNOVEX_SCRIPT");
-  if (!path.empty()) {
+  if (withScript && !path.empty()) {
     std::vector<std::uint8_t> bytes;
     LoadFileBytes(path, bytes);  // a missing script is an empty one
     LoadScript(s, std::string(bytes.begin(), bytes.end()));
   }
   std::string transcript = EnvText("TARNOVEX_TRANSCRIPT");
   if (!transcript.empty()) s.TranscriptFile = std::fopen(transcript.c_str(), "ab");
+}
+
+THeadlessSession CreateSession() {
+  THeadlessSession s;
+  ReadEnvironment(s, true);
   return s;
 }
 
@@ -51,10 +56,21 @@ bool IsHeadless() {
   return headless;
 }
 
+namespace {
+// Whether the environment named an audio driver before we chose the dummy one.
+bool AudioDriverAsked() {
+  static const bool asked = std::getenv("SDL_AUDIODRIVER") != nullptr;
+  return asked;
+}
+}  // namespace
+
+bool UseAudioDevice() { return !IsHeadless() || AudioDriverAsked(); }
+
 bool InitSdlSubsystem(std::uint32_t flags) {
   static bool prepared = false;
   if (!prepared) {
     prepared = true;
+    AudioDriverAsked();
     if (IsHeadless()) {
       setenv("SDL_VIDEODRIVER", "dummy", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -118,14 +134,13 @@ const std::vector<THeadlessMode>& HeadlessDisplayModes() {
 
 void RestartHeadlessSession(const std::string& script, THeadlessOptions options) {
   THeadlessSession& s = Session();
-  std::FILE* file = s.TranscriptFile;
-  std::string date = s.FixedDate;
+  if (s.TranscriptFile) std::fclose(s.TranscriptFile);
   s = THeadlessSession();
-  s.TranscriptFile = file;
-  s.FixedDate = date;
+  ReadEnvironment(s);
   s.EndAtScriptEnd = options.EndAtScriptEnd;
   LoadScript(s, script);
   InputState() = TInputState();
+  if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 std::vector<std::string> TranscriptLines() { return Session().Transcript; }

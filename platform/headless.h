@@ -12,6 +12,10 @@ bool IsHeadless();
 // drivers in headless runs unless SDL_VIDEODRIVER/SDL_AUDIODRIVER say otherwise.
 bool InitSdlSubsystem(std::uint32_t flags);
 
+// False in headless runs, unless SDL_AUDIODRIVER names a driver: playback
+// then follows the virtual clock instead of a device.
+bool UseAudioDevice();
+
 // One line to the transcript (TARNOVEX_TRANSCRIPT) when one is written.
 void TranscriptLine(const std::string& line);
 // A text made one transcript line: line breaks become "\n".

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/headless.h"
@@ -35,9 +34,7 @@ namespace {
 class TMixer {
  public:
   TMixer() {
-    // Headless runs keep to the virtual clock unless a real driver is asked for.
-    bool wantDevice = !IsHeadless() || std::getenv("SDL_AUDIODRIVER");
-    if (wantDevice && InitSdlSubsystem(SDL_INIT_AUDIO)) {
+    if (UseAudioDevice() && InitSdlSubsystem(SDL_INIT_AUDIO)) {
       SDL_AudioSpec want{}, have{};
       want.freq = 44100;
       want.format = AUDIO_F32SYS;

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/embedded_data.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "platform/testing.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+void Put32(std::string& s, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+}
+void Put16(std::string& s, std::uint16_t v) {
+  s.push_back(static_cast<char>(v));
+  s.push_back(static_cast<char>(v >> 8));
+}
+
+// A PCM WAV file written by hand, with an extra chunk before the data.
+std::string MakeWav(int channels, int bits, int hz, const std::string& pcm) {
+  std::string fmt;
+  Put16(fmt, 1);
+  Put16(fmt, static_cast<std::uint16_t>(channels));
+  Put32(fmt, static_cast<std::uint32_t>(hz));
+  Put32(fmt, static_cast<std::uint32_t>(hz * channels * bits / 8));
+  Put16(fmt, static_cast<std::uint16_t>(channels * bits / 8));
+  Put16(fmt, static_cast<std::uint16_t>(bits));
+  std::string body = "WAVE";
+  body += "fmt ";
+  Put32(body, static_cast<std::uint32_t>(fmt.size()));
+  body += fmt;
+  body += "LIST";
+  Put32(body, 3);
+  body += "abc";
+  body.push_back('\0');  // odd chunks are padded
+  body += "data";
+  Put32(body, static_cast<std::uint32_t>(pcm.size()));
+  body += pcm;
+  std::string file = "RIFF";
+  Put32(file, static_cast<std::uint32_t>(body.size()));
+  return file + body;
+}
+
+// `frames` frames of a mono sine tone as OGG Vorbis.
+std::string MakeOgg(int hz, int frames) {
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  EXPECT_EQ(vorbis_encode_init_vbr(&vi, 1, hz, 0.3f), 0);
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  std::string out;
+  ogg_page page;
+  auto flush = [&](bool all) {
+    while (all ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
+      out.append(reinterpret_cast<char*>(page.header), static_cast<std::size_t>(page.header_len));
+      out.append(reinterpret_cast<char*>(page.body), static_cast<std::size_t>(page.body_len));
+    }
+  };
+  ogg_packet header, comments, codebooks;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &codebooks);
+  flush(true);
+  float** buffer = vorbis_analysis_buffer(&vd, frames);
+  for (int i = 0; i < frames; ++i) buffer[0][i] = 0.5f * std::sin(i * 0.05f);
+  vorbis_analysis_wrote(&vd, frames);
+  vorbis_analysis_wrote(&vd, 0);
+  ogg_packet packet;
+  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+    vorbis_analysis(&vb, nullptr);
+    vorbis_bitrate_addblock(&vb);
+    while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+      ogg_stream_packetin(&os, &packet);
+      flush(false);
+    }
+  }
+  flush(true);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+
+// Milliseconds of virtual time until the channel stops, in 10 ms steps.
+int PlayToTheEnd(const TChannelPtr& channel) {
+  int start = MillisecsNow();
+  while (ChannelPlaying(channel) && MillisecsNow() - start < 10000) DelayMillisecs(10);
+  return MillisecsNow() - start;
+}
+
+struct Sound : ::testing::Test {
+  void SetUp() override { RestartHeadlessSession(""); }
+};
+}  // namespace
+
+TEST_F(Sound, WavIsDecodedAndPlaysUntilItEnds) {
+  TScratchDir dir;
+  std::string pcm;
+  for (int i = 0; i < 100; ++i) pcm.push_back(static_cast<char>(i % 2 ? 255 : 0));
+  dir.Write("Beep.wav", MakeWav(1, 8, 1000, pcm));
+  TAudioSamplePtr sample = LoadAudioSample(dir.File("BEEP.WAV"));
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(sample->Length(), 100);
+  EXPECT_EQ(sample->Hz(), 1000);
+  EXPECT_EQ(sample->Format(), SF_MONO8);
+  EXPECT_FLOAT_EQ(sample->Value(0, 0), -1.0f);
+  EXPECT_NEAR(sample->Value(1, 1), 1.0f, 0.01f);
+
+  TChannelPtr channel = AllocChannel();
+  PlaySound(LoadSound(sample), channel);
+  int ms = PlayToTheEnd(channel);  // 100 frames at 1000 Hz
+  EXPECT_GE(ms, 100);
+  EXPECT_LE(ms, 110);
+}
+
+TEST_F(Sound, StereoSixteenBitWav) {
+  std::string pcm;
+  Put16(pcm, 0x4000);
+  Put16(pcm, 0xC000);
+  static std::string file = MakeWav(2, 16, 22050, pcm);
+  RegisterEmbeddedData("test/stereo.wav", file.data(), file.size());
+  TAudioSamplePtr sample = LoadAudioSample("incbin::test/stereo.wav");
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(sample->Format(), SF_STEREO16);
+  EXPECT_EQ(sample->Length(), 1);
+  EXPECT_FLOAT_EQ(sample->Value(0, 0), 0.5f);
+  EXPECT_FLOAT_EQ(sample->Value(0, 1), -0.5f);
+}
+
+TEST_F(Sound, DamagedFilesGiveNoSample) {
+  TScratchDir dir;
+  std::string wav = MakeWav(1, 16, 8000, std::string(400, '\0'));
+  dir.Write("cut.wav", wav.substr(0, wav.size() - 200));  // data chunk cut short
+  TAudioSamplePtr cut = LoadAudioSample(dir.File("cut.wav"));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->Length(), 100);  // what is there, nothing beyond
+  dir.Write("junk.wav", "RIFF\x10\0\0\0WAVEjunk");
+  dir.Write("junk.ogg", "OggS not really");
+  EXPECT_EQ(LoadAudioSample(dir.File("junk.wav")), nullptr);
+  EXPECT_EQ(LoadAudioSample(dir.File("junk.ogg")), nullptr);
+  EXPECT_EQ(LoadAudioSample(dir.File("missing.wav")), nullptr);
+  EXPECT_EQ(LoadSound(dir.File("missing.wav")), nullptr);
+}
+
+TEST_F(Sound, OggIsDecodedAndPlaysUntilItEnds) {
+  TScratchDir dir;
+  dir.Write("tune.ogg", MakeOgg(22050, 4410));
+  TSoundPtr sound = LoadSound(dir.File("tune.ogg"));
+  ASSERT_NE(sound, nullptr);
+  ASSERT_NE(sound->Sample, nullptr);
+  EXPECT_EQ(sound->Sample->Hz(), 22050);
+  EXPECT_EQ(sound->Sample->Format(), SF_MONO16);
+  EXPECT_EQ(sound->Sample->Length(), 4410);
+  float peak = 0;
+  for (int i = 0; i < sound->Sample->Length(); ++i) peak = std::max(peak, std::fabs(sound->Sample->Value(i, 0)));
+  EXPECT_NEAR(peak, 0.5f, 0.1f);
+
+  TChannelPtr channel = PlaySound(sound);
+  int ms = PlayToTheEnd(channel);  // 0.2 s
+  EXPECT_GE(ms, 200);
+  EXPECT_LE(ms, 210);
+}
+
+TEST_F(Sound, PauseAndResumeContinueWhereTheyStopped) {
+  TSoundPtr sound = LoadSound(CreateAudioSample(1000, 1000, SF_MONO8));  // one second
+  TChannelPtr channel = PlaySound(sound, AllocChannel());
+  DelayMillisecs(600);
+  PauseChannel(channel);
+  DelayMillisecs(5000);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  ResumeChannel(channel);
+  DelayMillisecs(390);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  DelayMillisecs(20);
+  EXPECT_FALSE(ChannelPlaying(channel));
+}
+
+TEST_F(Sound, PlayingReplacesTheChannelsSoundAndEmptySoundsSilence) {
+  TSoundPtr longSound = LoadSound(CreateAudioSample(1000, 1000, SF_MONO8));
+  TSoundPtr shortSound = LoadSound(CreateAudioSample(100, 1000, SF_MONO8));
+  TSoundPtr empty = LoadSound(CreateAudioSample(0, 11025, SF_MONO8));
+  TChannelPtr channel = AllocChannel();
+  PlaySound(longSound, channel);
+  DelayMillisecs(500);
+  PlaySound(shortSound, channel);  // starts from its beginning, the old one is gone
+  DelayMillisecs(150);
+  EXPECT_FALSE(ChannelPlaying(channel));
+
+  PlaySound(longSound, channel);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  PlaySound(empty, channel);
+  EXPECT_FALSE(ChannelPlaying(channel));
+  PlaySound(longSound, channel);
+  PlaySound(nullptr, channel);
+  EXPECT_FALSE(ChannelPlaying(channel));
+  PlaySound(longSound, channel);
+  StopChannel(channel);
+  EXPECT_FALSE(ChannelPlaying(channel));
+  EXPECT_FALSE(ChannelPlaying(nullptr));
+}
+
+TEST_F(Sound, LoopingSoundsKeepPlaying) {
+  TSoundPtr loop = LoadSound(CreateAudioSample(100, 1000, SF_MONO8), SOUND_LOOP);
+  EXPECT_TRUE(loop->Loop);
+  TChannelPtr channel = PlaySound(loop);
+  SetChannelVolume(channel, 0.5f);
+  DelayMillisecs(10000);
+  EXPECT_TRUE(ChannelPlaying(channel));
+  TChannelPtr other = PlaySound(LoadSound(CreateAudioSample(10, 1000, SF_MONO8)));
+  EXPECT_NE(other, channel);  // each play without a channel gets its own
+}
+
+TEST_F(Sound, CreatedSamplesCopyTheirData) {
+  const std::int16_t pcm[] = {1000, -1000, 32767};
+  TAudioSamplePtr s = CreateAudioSample(3, 8000, SF_MONO16, pcm);
+  EXPECT_EQ(s->BytesPerFrame(), 2);
+  EXPECT_FLOAT_EQ(s->Value(2, 0), 32767 / 32768.0f);
+  EXPECT_EQ(s->Value(3, 0), 0.0f);  // past the end
+  EXPECT_EQ(LoadSound(TAudioSamplePtr()), nullptr);
+}
