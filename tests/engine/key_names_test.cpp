@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/key_names.h"
+#include "platform/input.h"
+#include "platform/testing.h"
 
 TEST(KeyNames, DefaultTable) {
   std::vector<std::string> names = GetDefaultKeyNames();
@@ -17,4 +19,17 @@ TEST(KeyNames, DefaultTable) {
   for (int code = 0; code < 256; ++code)
     if (names[static_cast<std::size_t>(code)] != "KEY_" + std::to_string(code)) ++named;
   EXPECT_EQ(named, 96);
+}
+
+TEST(KeyNames, HitKeyReturnsTheLowestCodeFirst) {
+  RestartHeadlessSession("press 32 13\n");
+  EXPECT_EQ(GetHitKey(), 13);
+  EXPECT_EQ(GetHitKey(), 32);
+  EXPECT_EQ(GetHitKey(), 0);
+  // Held without a new press: not reported again.
+  RestartHeadlessSession("down 65\n");
+  EXPECT_EQ(GetHitKey(), 65);
+  EXPECT_EQ(GetHitKey(), 0);
+  EXPECT_TRUE(KeyDown(65));
+  RestartHeadlessSession("");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "platform/system.h"
+#include "platform/testing.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -21,16 +22,18 @@ class LogTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(LogTest, HeaderUnderlinesTheTitle) {
+  SetHeadlessDate("2026-12-24 08:05:09");
   SetAppTitle("TARNOVEX: A game of 30 letters");  // 30 characters
   Dir.Write("log.txt", "old run\r\n");
   InitLogFile(0);
-  std::string date = "Date: " + CurrentDate() + " - " + CurrentTime();
+  std::string date = "Date: 24 Dec 2026 - 08:05:09";
   EXPECT_EQ(Log(), "TARNOVEX: A game of 30 letters\r\n" + std::string(30, '=') + "\r\n\r\n" + date + "\r\n\r\n");
 
   SetAppTitle("TARNOVEX: Zolt");
   InitLogFile(1);
   std::string title = "TARNOVEX: Zolt - TARNOVEX Version 0.38";
   EXPECT_EQ(Log(), title + "\r\n" + std::string(title.size(), '=') + "\r\n\r\n" + date + "\r\n\r\n");
+  SetHeadlessDate("");
 }
 
 TEST_F(LogTest, AppendsOnlyToAnExistingLog) {
@@ -91,4 +94,26 @@ TEST_F(LogTest, HaltingLoaderEndsWithExitCodeOne) {
   std::string header = Log();
   EXPECT_EXIT(ReadFileChecked("Data/Levels/gone.map", 0, 1), ::testing::ExitedWithCode(1), "");
   EXPECT_EQ(Log(), header + "Reading file \"Data/Levels/gone.map\" ... ERROR\r\nPROGRAM HALTED\r\n");
+}
+
+TEST_F(LogTest, ShowErrorAsksNothingButShowsANotice) {
+  RestartHeadlessSession("");
+  InitLogFile(0);
+  EXPECT_EQ(ReadFileChecked("gone.map", 1, 0), nullptr);
+  EXPECT_EQ(LoadImageChecked("gone.png", 0, 1, 0), nullptr);
+  EXPECT_EQ(LoadAnimImageChecked("gone.png", 8, 8, 0, 1, -1, 1, 0), nullptr);
+  DisableLog();  // the boxes do not depend on the log
+  EXPECT_EQ(LoadSoundChecked("gone.ogg", 1, 0), nullptr);
+  EXPECT_EQ(TranscriptLines(), (std::vector<std::string>{
+                                   "notice File \"gone.map\" could not be read!",
+                                   "notice Image \"gone.png\" could not be loaded!",
+                                   "notice Multi-frame image \"gone.png\" could not be loaded!",
+                                   "notice Audio sample \"gone.ogg\" could not be loaded!",
+                               }));
+}
+
+TEST_F(LogTest, HaltingWithoutALogStillEnds) {
+  DisableLog();
+  EXPECT_EXIT(LoadImageChecked("gone.png", 0, 1, 1), ::testing::ExitedWithCode(1), "");
+  EXPECT_FALSE(Dir.Exists("log.txt"));
 }
