@@ -148,7 +148,22 @@ void StopChannel(const TChannelPtr& channel) {
   Mixer().With(channel, [](TChannel& c) { c.Active = false; });
 }
 
+namespace {
+// A loop that waits for a sound to end without sleeping or presenting would
+// spin forever on the virtual clock; past many queries at one instant, each
+// query lets a millisecond pass.
+void LetTimePassWhenSpinning() {
+  static int lastClock = -1;
+  static int queries = 0;
+  int now = MillisecsNow();
+  queries = now == lastClock ? queries + 1 : 0;
+  lastClock = now;
+  if (queries > 1000) DelayMillisecs(1);
+}
+}  // namespace
+
 bool ChannelPlaying(const TChannelPtr& channel) {
+  if (IsHeadless()) LetTimePassWhenSpinning();
   bool playing = false;
   Mixer().With(channel, [&](TChannel& c) { playing = c.Active; });
   return playing;

@@ -6,17 +6,12 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/testing.h"
+#include "tests/support/typed_chars.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
 void Frames(int n) {
   for (int i = 0; i < n; ++i) OnFramePresented(60);
-}
-
-std::vector<int> TypedSoFar() {
-  std::vector<int> chars;
-  while (int c = NextTypedChar()) chars.push_back(c);
-  return chars;
 }
 }  // namespace
 

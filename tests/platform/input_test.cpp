@@ -4,17 +4,12 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/testing.h"
+#include "tests/support/typed_chars.h"
 
 namespace {
 struct Input : ::testing::Test {
   void SetUp() override { RestartHeadlessSession(""); }
 };
-
-std::vector<int> TypedSoFar() {
-  std::vector<int> chars;
-  while (int c = NextTypedChar()) chars.push_back(c);
-  return chars;
-}
 }  // namespace
 
 TEST_F(Input, HitsCountPressesAndAutoRepeatAddsNone) {

@@ -231,3 +231,11 @@ TEST_F(Sound, CreatedSamplesCopyTheirData) {
   EXPECT_EQ(s->Value(3, 0), 0.0f);  // past the end
   EXPECT_EQ(LoadSound(TAudioSamplePtr()), nullptr);
 }
+
+TEST_F(Sound, WaitingForTheEndWithoutSleepingStillEnds) {
+  TChannelPtr channel = PlaySound(LoadSound(CreateAudioSample(50, 1000, SF_MONO8)));
+  long polls = 0;
+  while (ChannelPlaying(channel) && polls < 10000000) ++polls;
+  EXPECT_FALSE(ChannelPlaying(channel));
+  EXPECT_GE(MillisecsNow(), 50);
+}
