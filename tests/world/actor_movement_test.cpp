@@ -119,25 +119,23 @@ TEST(ActorMovement, WalkDownAGentleSlope) {
 
 TEST(ActorMovement, PlaceOnGroundLooksHalfADefaultTileAwayAndRefusesBigSteps) {
   struct TCase {
+    int SolidRow;  // the solid cell (2, SolidRow)
     float Y;
     float Result;
   };
-  // Cell (2, 2) empty, solid below it: from h 8 on the floor below is found.
-  TTinyLevel below(5, 5);
-  below.Collision(2, 3, 1);
-  for (TCase t : {TCase{40, 47}, TCase{39, 39}, TCase{46.5f, 47}}) {
-    TWalker a(below.get(), 40, t.Y);
+  const TCase cases[] = {
+      // Cell (2, 2) empty, solid below it: from h 8 on the floor below is found.
+      {3, 40, 47}, {3, 39, 39}, {3, 46.5f, 47},
+      // Inside a solid cell the bottom row goes on top of it, unless that is
+      // more than half a tile up.
+      {2, 39, 31}, {2, 40, 40}, {2, 44, 44},
+  };
+  for (const TCase& t : cases) {
+    TTinyLevel level(5, 5);
+    level.Collision(2, t.SolidRow, 1);
+    TWalker a(level.get(), 40, t.Y);
     a.PlaceOnGround();
-    EXPECT_EQ(a.PosY, t.Result) << t.Y;
-  }
-  // Inside a solid cell the bottom row goes on top of it, unless that is
-  // more than half a tile up.
-  TTinyLevel inside(5, 5);
-  inside.Collision(2, 2, 1);
-  for (TCase t : {TCase{39, 31}, TCase{40, 40}, TCase{44, 44}}) {
-    TWalker a(inside.get(), 40, t.Y);
-    a.PlaceOnGround();
-    EXPECT_EQ(a.PosY, t.Result) << t.Y;
+    EXPECT_EQ(a.PosY, t.Result) << t.SolidRow << " " << t.Y;
   }
 }
 

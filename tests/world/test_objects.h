@@ -4,32 +4,30 @@
 #include "world/physics_object.h"
 #include "world/visible_object.h"
 
-class TTestVisible : public TVisibleObject {
+// Gives a visible base the operations every concrete class must have.
+template <class Base>
+class TTestObject : public Base {
  public:
-  TTestVisible() { ClassID = 500; }
+  explicit TTestObject(int classID) { this->ClassID = classID; }
   void Init(TLevelMap* map, TNoiseMaker*, TCamera*, TRessourceManager* resMan, TObjectList* list) override {
-    Map = map;
-    ResMan = resMan;
-    ObjectList = list;
+    this->Map = map;
+    this->ResMan = resMan;
+    this->ObjectList = list;
   }
   void LoadSounds() override {}
   void LoadSprites() override {}
   void Update() override {}
-  int GetImageIndex() override { return PicNum; }
+  int GetImageIndex() override { return this->PicNum; }
 };
 
-class TTestPhysics : public TPhysicsObject {
+class TTestVisible : public TTestObject<TVisibleObject> {
  public:
-  TTestPhysics() { ClassID = 34; }
-  void Init(TLevelMap* map, TNoiseMaker*, TCamera*, TRessourceManager* resMan, TObjectList* list) override {
-    Map = map;
-    ResMan = resMan;
-    ObjectList = list;
-  }
-  void LoadSounds() override {}
-  void LoadSprites() override {}
-  void Update() override {}
-  int GetImageIndex() override { return PicNum; }
+  TTestVisible() : TTestObject(500) {}
+};
+
+class TTestPhysics : public TTestObject<TPhysicsObject> {
+ public:
+  TTestPhysics() : TTestObject(34) {}
 };
 
 class TTestActor : public TActor {
