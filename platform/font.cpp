@@ -1,0 +1,161 @@
+// TrueType fonts through FreeType. Each font renders its 8-bit character set
+// once, at load, into one glyph picture; text is drawn from that picture.
+#include "platform/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/gfx_state.h"
+#include "platform/image.h"
+#include "platform/image_data.h"
+#include "platform/stream.h"
+
+class TImageFont {
+ public:
+  struct TGlyph {
+    SDL_Rect Source{0, 0, 0, 0};  // in the glyph picture; empty for blanks
+    int Left = 0;                 // from the pen position to the bitmap
+    int Top = 0;                  // from the baseline up to the bitmap
+    int Advance = 0;
+  };
+  int Ascender = 0;
+  int Height = 0;
+  std::array<TGlyph, 256> Glyphs;
+  std::shared_ptr<TImage> Picture;
+};
+
+namespace {
+
+constexpr int kPictureWidth = 1024;
+
+struct TFreeTypeLibrary {
+  FT_Library Library = nullptr;
+  TFreeTypeLibrary() {
+    if (FT_Init_FreeType(&Library) != 0) Library = nullptr;
+  }
+  ~TFreeTypeLibrary() {
+    if (Library) FT_Done_FreeType(Library);
+  }
+};
+
+FT_Library FreeType() {
+  static TFreeTypeLibrary lib;
+  return lib.Library;
+}
+
+struct TFaceDeleter {
+  void operator()(FT_Face f) const { FT_Done_Face(f); }
+};
+using TFace = std::unique_ptr<std::remove_pointer_t<FT_Face>, TFaceDeleter>;
+
+// The character a Latin-1 byte stands for; 0 for control codes. Byte 153 is
+// the trademark sign, which Latin-1 lacks, as on Windows.
+FT_ULong CodePoint(unsigned char c) {
+  if (c == 153) return 0x2122;
+  if (c < 32 || (c >= 127 && c < 160)) return 0;
+  return c;
+}
+
+struct TRendered {
+  int Width = 0, Height = 0;
+  std::vector<std::uint8_t> Coverage;
+};
+
+TRendered Coverage(const FT_Bitmap& bm) {
+  TRendered out;
+  out.Width = static_cast<int>(bm.width);
+  out.Height = static_cast<int>(bm.rows);
+  out.Coverage.resize(static_cast<std::size_t>(out.Width) * out.Height);
+  for (int y = 0; y < out.Height; ++y) {
+    const unsigned char* row = bm.buffer + y * bm.pitch;
+    for (int x = 0; x < out.Width; ++x) {
+      std::uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
+      out.Coverage[static_cast<std::size_t>(y) * out.Width + x] = v;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize, int style) {
+  std::vector<std::uint8_t> data;
+  if (pixelSize <= 0 || !FreeType() || !LoadFileBytes(url, data) || data.empty()) return nullptr;
+  FT_Face raw = nullptr;
+  if (FT_New_Memory_Face(FreeType(), data.data(), static_cast<FT_Long>(data.size()), 0, &raw) != 0) return nullptr;
+  TFace face(raw);
+  if (FT_Set_Pixel_Sizes(face.get(), 0, pixelSize) != 0) return nullptr;
+  auto font = std::make_shared<TImageFont>();
+  const FT_Size_Metrics& m = face->size->metrics;
+  font->Ascender = static_cast<int>((m.ascender + 63) >> 6);
+  font->Height = font->Ascender - static_cast<int>(m.descender >> 6);
+
+  // Render every character, then pack the bitmaps in rows.
+  std::array<TRendered, 256> bitmaps;
+  int penX = 0, penY = 0, rowHeight = 0;
+  for (int c = 0; c < 256; ++c) {
+    FT_ULong cp = CodePoint(static_cast<unsigned char>(c));
+    if (cp == 0 || FT_Load_Char(face.get(), cp, FT_LOAD_RENDER) != 0) continue;
+    FT_GlyphSlot slot = face->glyph;
+    TImageFont::TGlyph& g = font->Glyphs[c];
+    g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    bitmaps[c] = Coverage(slot->bitmap);
+    int w = bitmaps[c].Width, h = bitmaps[c].Height;
+    if (w == 0 || h == 0) continue;
+    if (penX + w + 1 > kPictureWidth) {
+      penX = 0;
+      penY += rowHeight + 1;
+      rowHeight = 0;
+    }
+    g.Source = {penX, penY, w, h};
+    penX += w + 1;
+    rowHeight = std::max(rowHeight, h);
+  }
+  int flags = (style & SMOOTHFONT) ? FILTEREDIMAGE : 0;
+  font->Picture = NewImage(kPictureWidth, std::max(1, penY + rowHeight), 1, flags);
+  TPixmap& strip = font->Picture->Strip;
+  for (int c = 0; c < 256; ++c) {
+    const SDL_Rect& s = font->Glyphs[c].Source;
+    for (int y = 0; y < s.h; ++y)
+      for (int x = 0; x < s.w; ++x) {
+        std::uint8_t* p = strip.PixelPtr(s.x + x, s.y + y);
+        p[0] = p[1] = p[2] = 255;
+        p[3] = bitmaps[c].Coverage[static_cast<std::size_t>(y) * s.w + x];
+      }
+  }
+  return font;
+}
+
+void SetImageFont(const std::shared_ptr<TImageFont>& font) { Gfx().Font = font; }
+std::shared_ptr<TImageFont> GetImageFont() { return Gfx().Font; }
+
+int TextWidth(const std::string& text) {
+  const TImageFont* font = Gfx().Font.get();
+  if (!font) return 0;
+  int w = 0;
+  for (unsigned char c : text) w += font->Glyphs[c].Advance;
+  return w;
+}
+
+int TextHeight(const std::string&) { return Gfx().Font ? Gfx().Font->Height : 0; }
+
+void DrawText(const std::string& text, float x, float y) {
+  TImageFont* font = Gfx().Font.get();
+  if (!font) return;
+  float sx = Gfx().ScaleX, sy = Gfx().ScaleY;
+  int pen = 0;
+  for (unsigned char c : text) {
+    const TImageFont::TGlyph& g = font->Glyphs[c];
+    if (g.Source.w > 0)
+      DrawImageRect(*font->Picture, g.Source, x + (pen + g.Left) * sx, y + (font->Ascender - g.Top) * sy,
+                    g.Source.w * sx, g.Source.h * sy, 0.0f, 0.0f, 0.0f);
+    pen += g.Advance;
+  }
+}

@@ -1,0 +1,39 @@
+#include "platform/gfx_state.h"
+
+#include <cmath>
+
+#include "platform/headless.h"
+
+TGfxState& Gfx() {
+  // Never destroyed: pictures and fonts held in statics may be freed after it.
+  static TGfxState* state = new TGfxState;
+  return *state;
+}
+
+SDL_Renderer* DrawTarget() { return Gfx().Open ? Gfx().Renderer.get() : nullptr; }
+
+bool InitVideo() { return InitSdlSubsystem(SDL_INIT_VIDEO); }
+
+int PixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+
+bool ViewportEmpty() { return Gfx().Viewport.w <= 0 || Gfx().Viewport.h <= 0; }
+
+bool PreparePrimitive(SDL_Renderer* r) {
+  TGfxState& g = Gfx();
+  if (ViewportEmpty()) return false;
+  std::uint8_t a = static_cast<std::uint8_t>(std::lround(g.Alpha * 255.0f));
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  switch (g.Blend) {
+    case MASKBLEND:
+      if (g.Alpha < 0.5f) return false;
+      a = 255;
+      break;
+    case ALPHABLEND: mode = SDL_BLENDMODE_BLEND; break;
+    case LIGHTBLEND: mode = SDL_BLENDMODE_ADD; break;
+    case SHADEBLEND: mode = SDL_BLENDMODE_MOD; break;
+    default: a = 255; break;
+  }
+  SDL_SetRenderDrawBlendMode(r, mode);
+  SDL_SetRenderDrawColor(r, g.R, g.G, g.B, a);
+  return true;
+}

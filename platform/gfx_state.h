@@ -1,0 +1,53 @@
+#pragma once
+// Internal: the one graphics context (window, renderer, persistent back buffer)
+// and the drawing state shared by every drawing operation.
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/graphics.h"
+#include "platform/sdl_video_handles.h"
+
+class TImageFont;
+
+struct TGfxState {
+  // Declared in this order so that the back buffer goes before its renderer.
+  TSdlWindow Window;
+  TSdlRenderer Renderer;
+  TSdlTexture BackBuffer;  // the render target; keeps its content across presents
+  // Bumped whenever a renderer goes away: textures of older renderers are stale.
+  std::uint32_t Generation = 1;
+  TGraphics Mode;
+  bool Open = false;
+  bool VSync = false;
+  std::uint64_t LastPresentTicks = 0;
+  bool MouseHidden = false;
+
+  std::uint8_t R = 255, G = 255, B = 255;
+  float Alpha = 1.0f;
+  int Blend = MASKBLEND;
+  std::uint8_t ClsR = 0, ClsG = 0, ClsB = 0;
+  SDL_Rect Viewport{0, 0, 0, 0};
+  float ScaleX = 1.0f, ScaleY = 1.0f;
+  float Rotation = 0.0f;
+  std::shared_ptr<TImageFont> Font;
+};
+
+// Lives for the whole process, so pictures freed at exit still find it.
+TGfxState& Gfx();
+
+// The renderer drawing into the back buffer, or null when no mode is open.
+SDL_Renderer* DrawTarget();
+
+// Makes SDL's video subsystem ready (dummy driver when headless); false on failure.
+bool InitVideo();
+
+// First pixel whose centre lies at or right of the edge: how extents snap to pixels.
+int PixelEdge(float v);
+
+// True when the viewport is empty: nothing can be drawn.
+bool ViewportEmpty();
+
+// Applies the drawing blend mode and colour to primitives; false when the
+// current state draws nothing (mask mode below alpha 0.5).
+bool PreparePrimitive(SDL_Renderer* r);

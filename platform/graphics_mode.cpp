@@ -1,0 +1,170 @@
+// Display modes, opening and closing the window, and the mouse pointer.
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/gfx_state.h"
+#include "platform/headless.h"
+#include "platform/system.h"
+#include "platform/window.h"
+
+namespace {
+
+// Window sizes offered besides the display's own modes when they fit the desktop.
+constexpr SDL_Point kWindowSizes[] = {{640, 480},   {800, 600},   {1024, 768},  {1152, 864},  {1280, 720},
+                                      {1280, 960},  {1280, 1024}, {1366, 768},  {1600, 900},  {1920, 1080}};
+
+std::string Latin1ToUtf8(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+int DesktopHz(int display) {
+  SDL_DisplayMode desk;
+  if (SDL_GetDesktopDisplayMode(display, &desk) == 0 && desk.refresh_rate > 0) return desk.refresh_rate;
+  return 60;
+}
+
+// Depth as a user names it: 24-bit formats with padding are "32 bits".
+int ModeDepth(Uint32 format) {
+  int bits = SDL_BITSPERPIXEL(format);
+  return bits == 24 ? 32 : bits;
+}
+
+void AddMode(std::vector<TGraphicsMode>& modes, const TGraphicsMode& m) {
+  for (const TGraphicsMode& o : modes)
+    if (o.Width == m.Width && o.Height == m.Height && o.Depth == m.Depth && o.Hz == m.Hz) return;
+  modes.push_back(m);
+}
+
+// The full-screen mode SDL should switch to for the request.
+bool FindDisplayMode(int width, int height, int hz, SDL_DisplayMode& out) {
+  SDL_DisplayMode want{};
+  want.w = width;
+  want.h = height;
+  want.refresh_rate = hz;
+  return SDL_GetClosestDisplayMode(0, &want, &out) != nullptr;
+}
+
+bool CreateRenderer(TGfxState& g, int hz) {
+  Uint32 base = SDL_RENDERER_TARGETTEXTURE;
+  if (!IsHeadless()) {
+    // Vsync paces only when the display runs at the mode's rate.
+    bool vsync = DesktopHz(0) == hz;
+    Uint32 flags = base | SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    g.Renderer.reset(SDL_CreateRenderer(g.Window.get(), -1, flags));
+    if (g.Renderer) {
+      SDL_RendererInfo info;
+      g.VSync = SDL_GetRendererInfo(g.Renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+      return true;
+    }
+  }
+  g.VSync = false;
+  g.Renderer.reset(SDL_CreateRenderer(g.Window.get(), -1, base | SDL_RENDERER_SOFTWARE));
+  return g.Renderer != nullptr;
+}
+
+}  // namespace
+
+std::vector<TGraphicsMode> GraphicsModes() {
+  std::vector<TGraphicsMode> modes;
+  if (IsHeadless()) {
+    for (const THeadlessMode& m : HeadlessDisplayModes()) modes.push_back({m.Width, m.Height, m.Depth, m.Hz});
+    return modes;
+  }
+  if (!InitVideo()) return modes;
+  int desktopHz = DesktopHz(0);
+  int n = SDL_GetNumDisplayModes(0);
+  for (int i = 0; i < n; ++i) {
+    SDL_DisplayMode dm;
+    if (SDL_GetDisplayMode(0, i, &dm) != 0) continue;
+    AddMode(modes, {dm.w, dm.h, ModeDepth(dm.format), dm.refresh_rate > 0 ? dm.refresh_rate : desktopHz});
+  }
+  SDL_DisplayMode desk;
+  if (SDL_GetDesktopDisplayMode(0, &desk) == 0) {
+    for (const SDL_Point& s : kWindowSizes)
+      if (s.x <= desk.w && s.y <= desk.h) AddMode(modes, {s.x, s.y, ModeDepth(desk.format), desktopHz});
+  }
+  return modes;
+}
+
+std::shared_ptr<TGraphics> OpenGraphics(int width, int height, int depth, int hz, int flags) {
+  CloseGraphics();
+  if (width <= 0 || height <= 0 || !InitVideo()) return nullptr;
+  TGfxState& g = Gfx();
+  // Headless, a full-screen request opens a plain window on the dummy display.
+  bool fullscreen = depth != 0 && !IsHeadless();
+  std::string title = Latin1ToUtf8(AppTitle());
+  g.Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  fullscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+  if (!g.Window) return nullptr;
+  if (fullscreen) {
+    // The display mode (and its rate) must be chosen before going full screen.
+    SDL_DisplayMode dm;
+    if (FindDisplayMode(width, height, hz, dm)) SDL_SetWindowDisplayMode(g.Window.get(), &dm);
+    if (SDL_SetWindowFullscreen(g.Window.get(), SDL_WINDOW_FULLSCREEN) != 0) {
+      g.Window.reset();
+      return nullptr;
+    }
+    SDL_ShowWindow(g.Window.get());
+  }
+  int rate = hz > 0 ? hz : (IsHeadless() ? 60 : DesktopHz(0));
+  if (!CreateRenderer(g, rate)) {
+    g.Window.reset();
+    return nullptr;
+  }
+  g.BackBuffer.reset(
+      SDL_CreateTexture(g.Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!g.BackBuffer || SDL_SetRenderTarget(g.Renderer.get(), g.BackBuffer.get()) != 0) {
+    g.BackBuffer.reset();
+    g.Renderer.reset();
+    g.Window.reset();
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(g.BackBuffer.get(), SDL_BLENDMODE_NONE);
+  g.Mode = TGraphics{width, height, depth, rate, flags};
+  g.Open = true;
+  g.Viewport = {0, 0, width, height};
+  SDL_RenderSetClipRect(g.Renderer.get(), &g.Viewport);
+  SDL_SetRenderDrawBlendMode(g.Renderer.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(g.Renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(g.Renderer.get());
+  SDL_ShowCursor(g.MouseHidden ? SDL_DISABLE : SDL_ENABLE);
+  g.LastPresentTicks = SDL_GetPerformanceCounter();
+  TranscriptMode(width, height, depth, rate);
+  return std::make_shared<TGraphics>(g.Mode);
+}
+
+void CloseGraphics() {
+  TGfxState& g = Gfx();
+  if (!g.Window) return;
+  g.Open = false;
+  g.BackBuffer.reset();
+  g.Renderer.reset();
+  g.Window.reset();
+  ++g.Generation;  // the renderer took its textures with it
+  g.Mode = TGraphics{};
+}
+
+int GraphicsWidth() { return Gfx().Open ? Gfx().Mode.Width : 0; }
+int GraphicsHeight() { return Gfx().Open ? Gfx().Mode.Height : 0; }
+
+SDL_Window* CurrentWindow() { return Gfx().Window.get(); }
+
+void HideMouse() {
+  Gfx().MouseHidden = true;
+  if (InitVideo()) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void ShowMouse() {
+  Gfx().MouseHidden = false;
+  if (InitVideo()) SDL_ShowCursor(SDL_ENABLE);
+}

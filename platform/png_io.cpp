@@ -1,0 +1,129 @@
+// PNG reading and writing through libpng. The file bytes come from and go to
+// the stream layer, so "incbin::" names and case-insensitive paths work.
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include "platform/pixmap.h"
+#include "platform/stream.h"
+
+namespace {
+
+struct TPngSource {
+  const std::vector<std::uint8_t>* Bytes;
+  std::size_t Pos;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+  auto* src = static_cast<TPngSource*>(png_get_io_ptr(png));
+  if (count > src->Bytes->size() - src->Pos) png_error(png, "truncated PNG");
+  std::memcpy(out, src->Bytes->data() + src->Pos, count);
+  src->Pos += count;
+}
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t count) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + count);
+}
+
+void FlushMemory(png_structp) {}
+
+// Failures are reported by the result; libpng prints nothing.
+void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Decodes into pixmap (allocated here); false on any libpng error.
+bool DecodePng(const std::vector<std::uint8_t>& bytes, TPixmap& pixmap) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  std::vector<png_bytep> rows;
+  TPngSource src{&bytes, 0};
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &src, ReadFromMemory);
+  png_read_info(png, info);
+  png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (w > 32768 || h > 32768) png_error(png, "PNG too large");
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  pixmap.Width = static_cast<int>(w);
+  pixmap.Height = static_cast<int>(h);
+  pixmap.Format = PF_RGBA8888;
+  pixmap.Pitch = pixmap.Width * 4;
+  pixmap.Pixels.assign(static_cast<std::size_t>(pixmap.Pitch) * h, 0);
+  rows.resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixmap.Pixels.data() + y * pixmap.Pitch;
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+bool EncodePng(const TPixmap& pixmap, int compression, std::vector<std::uint8_t>& out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(pixmap.Width) * 4);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &out, WriteToMemory, FlushMemory);
+  png_set_compression_level(png, compression);
+  png_set_IHDR(png, info, pixmap.Width, pixmap.Height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < pixmap.Height; ++y) {
+    for (int x = 0; x < pixmap.Width; ++x) {
+      std::uint32_t c = pixmap.ReadPixel(x, y);
+      row[x * 4 + 0] = (c >> 16) & 255;
+      row[x * 4 + 1] = (c >> 8) & 255;
+      row[x * 4 + 2] = c & 255;
+      row[x * 4 + 3] = c >> 24;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<TPixmap> LoadPixmap(const std::string& url) {
+  std::vector<std::uint8_t> bytes;
+  if (!LoadFileBytes(url, bytes)) return nullptr;
+  auto p = std::make_shared<TPixmap>();
+  if (!DecodePng(bytes, *p)) return nullptr;
+  return p;
+}
+
+bool SavePixmapPNG(const std::shared_ptr<TPixmap>& pixmap, const std::string& path, int compression) {
+  if (!pixmap || pixmap->Width <= 0 || pixmap->Height <= 0) return false;
+  if (compression < 0 || compression > 9) compression = 9;
+  std::vector<std::uint8_t> bytes;
+  if (!EncodePng(*pixmap, compression, bytes)) return false;
+  TStreamPtr out = WriteFile(path);
+  if (!out) return false;
+  bool ok = out->Write(bytes.data(), bytes.size()) == bytes.size();
+  out->Close();
+  return ok;
+}

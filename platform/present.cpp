@@ -1,0 +1,76 @@
+// Presenting the persistent back buffer, and reading it back.
+#include <algorithm>
+
+#include "platform/gfx_state.h"
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/image_data.h"
+
+namespace {
+
+// Sleeps until one period of the mode's rate has passed since the last present.
+void PaceToRate(TGfxState& g) {
+  std::uint64_t freq = SDL_GetPerformanceFrequency();
+  std::uint64_t period = freq / static_cast<std::uint64_t>(g.Mode.Hz > 0 ? g.Mode.Hz : 60);
+  std::uint64_t due = g.LastPresentTicks + period;
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (now < due) {
+    SDL_Delay(static_cast<Uint32>((due - now) * 1000 / freq));
+    now = SDL_GetPerformanceCounter();
+  }
+  // A late frame restarts the rhythm instead of rushing to catch up.
+  g.LastPresentTicks = now - due < period ? due : now;
+}
+
+// Reads a rectangle of the back buffer as opaque RGBA; outside parts stay black.
+void ReadBack(int x, int y, int width, int height, TPixmap& out, int ox, int oy) {
+  SDL_Renderer* r = DrawTarget();
+  if (!r) return;
+  SDL_Rect want{x, y, width, height}, screen{0, 0, Gfx().Mode.Width, Gfx().Mode.Height}, area;
+  if (!SDL_IntersectRect(&want, &screen, &area)) return;
+  std::uint8_t* dst = out.PixelPtr(ox + area.x - x, oy + area.y - y);
+  SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, dst, out.Pitch);
+  for (int row = 0; row < area.h; ++row) {
+    std::uint8_t* p = dst + row * out.Pitch;
+    for (int i = 0; i < area.w; ++i) p[i * 4 + 3] = 255;
+  }
+}
+
+}  // namespace
+
+void PresentFrame(int sync) {
+  TGfxState& g = Gfx();
+  if (SDL_Renderer* r = DrawTarget()) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderCopy(r, g.BackBuffer.get(), nullptr, nullptr);
+    if (sync != 0 && !g.VSync && !IsHeadless()) PaceToRate(g);
+    SDL_RenderPresent(r);
+    SDL_SetRenderTarget(r, g.BackBuffer.get());
+    if (!ViewportEmpty()) SDL_RenderSetClipRect(r, &g.Viewport);
+  }
+  OnFramePresented(g.Open ? g.Mode.Hz : 60);
+}
+
+std::shared_ptr<TPixmap> GrabScreenToPixmap(int x, int y, int width, int height) {
+  auto p = CreatePixmap(std::max(0, width), std::max(0, height), PF_RGBA8888, 4);
+  if (!p) return nullptr;
+  for (std::size_t i = 3; i < p->Pixels.size(); i += 4) p->Pixels[i] = 255;
+  ReadBack(x, y, p->Width, p->Height, *p, 0, 0);
+  return p;
+}
+
+void GrabScreenToImage(const std::shared_ptr<TImage>& image, int x, int y, int frame) {
+  if (!image || frame < 0 || frame >= image->Frames || !DrawTarget()) return;
+  SDL_Rect cell = image->FrameRect(frame);
+  for (int row = 0; row < cell.h; ++row) {
+    std::uint8_t* p = image->Strip.PixelPtr(cell.x, cell.y + row);
+    for (int i = 0; i < cell.w; ++i) {
+      p[i * 4 + 0] = p[i * 4 + 1] = p[i * 4 + 2] = 0;
+      p[i * 4 + 3] = 255;
+    }
+  }
+  ReadBack(x, y, cell.w, cell.h, image->Strip, cell.x, cell.y);
+  if (image->Flags & MASKEDIMAGE) MaskBlack(image->Strip, cell);
+  image->Changed();
+}
