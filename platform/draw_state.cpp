@@ -5,21 +5,21 @@
 #include "platform/gfx_state.h"
 
 namespace {
-std::uint8_t Channel(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+void Store(TRgb& c, int r, int g, int b) {
+  c.R = static_cast<std::uint8_t>(std::clamp(r, 0, 255));
+  c.G = static_cast<std::uint8_t>(std::clamp(g, 0, 255));
+  c.B = static_cast<std::uint8_t>(std::clamp(b, 0, 255));
+}
+
+void Load(const TRgb& c, int& r, int& g, int& b) {
+  r = c.R;
+  g = c.G;
+  b = c.B;
+}
 }  // namespace
 
-void SetColor(int r, int g, int b) {
-  TGfxState& s = Gfx();
-  s.R = Channel(r);
-  s.G = Channel(g);
-  s.B = Channel(b);
-}
-
-void GetColor(int& r, int& g, int& b) {
-  r = Gfx().R;
-  g = Gfx().G;
-  b = Gfx().B;
-}
+void SetColor(int r, int g, int b) { Store(Gfx().Color, r, g, b); }
+void GetColor(int& r, int& g, int& b) { Load(Gfx().Color, r, g, b); }
 
 void SetAlpha(float alpha) { Gfx().Alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
 float GetAlpha() { return Gfx().Alpha; }
@@ -29,18 +29,8 @@ void SetBlend(int mode) {
 }
 int GetBlend() { return Gfx().Blend; }
 
-void SetClsColor(int r, int g, int b) {
-  TGfxState& s = Gfx();
-  s.ClsR = Channel(r);
-  s.ClsG = Channel(g);
-  s.ClsB = Channel(b);
-}
-
-void GetClsColor(int& r, int& g, int& b) {
-  r = Gfx().ClsR;
-  g = Gfx().ClsG;
-  b = Gfx().ClsB;
-}
+void SetClsColor(int r, int g, int b) { Store(Gfx().ClsColor, r, g, b); }
+void GetClsColor(int& r, int& g, int& b) { Load(Gfx().ClsColor, r, g, b); }
 
 void SetViewport(int x, int y, int width, int height) {
   TGfxState& s = Gfx();

@@ -34,6 +34,6 @@ bool PreparePrimitive(SDL_Renderer* r) {
     default: a = 255; break;
   }
   SDL_SetRenderDrawBlendMode(r, mode);
-  SDL_SetRenderDrawColor(r, g.R, g.G, g.B, a);
+  SDL_SetRenderDrawColor(r, g.Color.R, g.Color.G, g.Color.B, a);
   return true;
 }

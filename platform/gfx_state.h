@@ -10,6 +10,10 @@
 
 class TImageFont;
 
+struct TRgb {
+  std::uint8_t R = 0, G = 0, B = 0;
+};
+
 struct TGfxState {
   // Declared in this order so that the back buffer goes before its renderer.
   TSdlWindow Window;
@@ -23,10 +27,10 @@ struct TGfxState {
   std::uint64_t LastPresentTicks = 0;
   bool MouseHidden = false;
 
-  std::uint8_t R = 255, G = 255, B = 255;
+  TRgb Color{255, 255, 255};
   float Alpha = 1.0f;
   int Blend = MASKBLEND;
-  std::uint8_t ClsR = 0, ClsG = 0, ClsB = 0;
+  TRgb ClsColor;
   SDL_Rect Viewport{0, 0, 0, 0};
   float ScaleX = 1.0f, ScaleY = 1.0f;
   float Rotation = 0.0f;

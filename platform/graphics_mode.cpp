@@ -5,6 +5,7 @@
 
 #include "platform/gfx_state.h"
 #include "platform/headless.h"
+#include "platform/latin1.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -13,19 +14,6 @@ namespace {
 // Window sizes offered besides the display's own modes when they fit the desktop.
 constexpr SDL_Point kWindowSizes[] = {{640, 480},   {800, 600},   {1024, 768},  {1152, 864},  {1280, 720},
                                       {1280, 960},  {1280, 1024}, {1366, 768},  {1600, 900},  {1920, 1080}};
-
-std::string Latin1ToUtf8(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 int DesktopHz(int display) {
   SDL_DisplayMode desk;

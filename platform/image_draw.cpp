@@ -62,7 +62,7 @@ void DrawImageRect(TImage& image, const SDL_Rect& src, float x, float y, float w
     default: break;
   }
   SDL_SetTextureBlendMode(t, mode);
-  SDL_SetTextureColorMod(t, g.R, g.G, g.B);
+  SDL_SetTextureColorMod(t, g.Color.R, g.Color.G, g.Color.B);
   SDL_SetTextureAlphaMod(t, a);
   int flip = SDL_FLIP_NONE;
   if (w < 0) {

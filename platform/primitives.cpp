@@ -12,7 +12,7 @@ void ClearScreen() {
   TGfxState& g = Gfx();
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, g.ClsR, g.ClsG, g.ClsB, 255);
+  SDL_SetRenderDrawColor(r, g.ClsColor.R, g.ClsColor.G, g.ClsColor.B, 255);
   SDL_RenderClear(r);
   if (!ViewportEmpty()) SDL_RenderSetClipRect(r, &g.Viewport);
 }
