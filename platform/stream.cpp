@@ -24,12 +24,14 @@ class TFileStream : public TStream {
   std::size_t Write(const void* buf, std::size_t count) override {
     if (!File) return 0;
     Switch(true);
+    Unflushed = true;
     return std::fwrite(buf, 1, count, File);
   }
   std::int64_t Pos() const override { return File ? std::ftell(File) : 0; }
   std::int64_t Size() const override {
     if (!File) return 0;
-    std::fflush(File);
+    if (Unflushed) std::fflush(File);  // written bytes count once they reach the file
+    Unflushed = false;
     struct stat st;
     return ::fstat(::fileno(File), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
   }
@@ -55,6 +57,7 @@ class TFileStream : public TStream {
   }
   std::FILE* File;
   bool Writing = false;
+  mutable bool Unflushed = false;
 };
 
 // Bytes owned elsewhere (embedded data), read-only.
