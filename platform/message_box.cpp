@@ -9,7 +9,7 @@
 
 void ShowNotice(const std::string& text, bool serious) {
   if (IsHeadless()) {
-    TranscriptLine(std::string(serious ? "warning " : "notice ") + TranscriptText(text) + " -> ok");
+    TranscriptLine(std::string(serious ? "warning " : "notice ") + TranscriptText(text));
     return;
   }
   Uint32 icon = serious ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;

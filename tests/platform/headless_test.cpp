@@ -101,8 +101,8 @@ TEST(Transcript, RecordsTitlesBoxesQuestionsAndDialogs) {
   TranscriptMode(640, 480, 0, 60);
   EXPECT_EQ(TranscriptLines(), (std::vector<std::string>{
                                    "title TARNOVEX Map Editor v0.11",
-                                   "notice File \"a\"\\ncould not be read! -> ok",
-                                   "warning Broken -> ok",
+                                   "notice File \"a\"\\ncould not be read!",
+                                   "warning Broken",
                                    "question Switch? -> no",
                                    "filedialog save Save As PNG | PNG file:png | Data/ -> x.png",
                                    "mode 640 480 0 60",
