@@ -1,4 +1,6 @@
 // The back buffer keeps its content across presents; grabs read it.
+#include "platform/system.h"
+#include "platform/testing.h"
 #include "tests/support/screen_fixture.h"
 
 using Grabs = TScreenTest;
@@ -44,4 +46,16 @@ TEST_F(Grabs, ImageGrabDrawsBackWhereItWasTaken) {
   SetColor(255, 255, 255);
   DrawImage(img, 0, 0);
   EXPECT_EQ(ScreenRGB(0, 0), 0u);
+}
+
+TEST_F(Grabs, PresentAdvancesTheVirtualClockByOnePeriodOfTheMode) {
+  int start = MillisecsNow();
+  PresentFrame(-1);
+  EXPECT_EQ(MillisecsNow() - start, 16);
+  ASSERT_TRUE(OpenGraphics(64, 48, 0, 50));
+  EXPECT_EQ(TranscriptLines().back(), "mode 64 48 0 50");
+  start = MillisecsNow();
+  PresentFrame(0);
+  PresentFrame(-1);
+  EXPECT_EQ(MillisecsNow() - start, 40);
 }
