@@ -1,0 +1,116 @@
+// The front end's pictures: the menu background with the wrist computer, its
+// grey overlay and item icons, and the title picture.
+#include "tools/art/context.h"
+
+namespace art {
+
+namespace {
+
+// The default menu window of Data/game.ini ([menus]): the wrist computer's screen.
+constexpr int kWinX = 75, kWinY = 69, kWinW = 159, kWinH = 101, kWinBack = 7;
+
+void Bevel(Canvas& c, int x, int y, int w, int h, int face, int light, int dark) {
+  c.Rect(x, y, w, h, 0);
+  c.Rect(x + 1, y + 1, w - 2, h - 2, dark);
+  c.Rect(x + 1, y + 1, w - 3, h - 3, light);
+  c.Rect(x + 3, y + 3, w - 6, h - 6, face);
+}
+
+Canvas MenuBackground(Context& cx) {
+  Canvas c = cx.Saved["Data/Graphics/Backgrounds/glade.png"];
+  // The arm with its strap, across the picture.
+  c.Rect(0, 96, 320, 48, 0);
+  c.Rect(0, 98, 320, 44, 6);
+  c.Rect(0, 98, 320, 3, 4);
+  c.Rect(0, 139, 320, 3, 4);
+  for (int x = 6; x < 58; x += 12) c.Rect(x, 118, 4, 4, 0);
+  // The wrist computer around the menu window.
+  Bevel(c, kWinX - 20, kWinY - 22, kWinW + 40, kWinH + 40, 8, 7, 0);
+  Bevel(c, kWinX - 8, kWinY - 8, kWinW + 16, kWinH + 16, 7, 15, 8);
+  c.Rect(kWinX - 2, kWinY - 2, kWinW + 4, kWinH + 4, 0);
+  c.Rect(kWinX, kWinY, kWinW, kWinH, kWinBack);
+  TextStyle st;
+  st.Color = 14;
+  cx.TextCentred(c, kWinX + kWinW / 2, kWinY - 18, "ZOLT-O-MATIC", st);
+  for (int i = 0; i < 4; ++i) {
+    c.DiscOutlined(kWinX - 14, kWinY + 12 + i * 24, 3, i == 0 ? 12 : 10);
+    c.DiscOutlined(kWinX + kWinW + 13, kWinY + 12 + i * 24, 3, 9);
+  }
+  TextStyle title;
+  title.Color = 14;
+  title.ScaleX = title.ScaleY = 2;
+  title.Shadow = 0;
+  cx.TextCentred(c, 160, 12, "ZOLT AND THE", title);
+  cx.TextCentred(c, 160, 200, "WUBB WARDEN", title);
+  return c;
+}
+
+Canvas Title(Context& cx) {
+  Canvas c = cx.Saved["Data/Graphics/Backgrounds/glade.png"];
+  TextStyle big;
+  big.Color = 14;
+  big.ScaleX = 8;
+  big.ScaleY = 7;
+  big.Shadow = 4;
+  Canvas word(320, 60);
+  cx.TextCentred(word, 160, 4, "ZOLT", big);
+  word.Outline(0);
+  c.Blit(word, 0, 10);
+  TextStyle sub;
+  sub.Color = 15;
+  sub.ScaleX = sub.ScaleY = 2;
+  sub.Shadow = 1;
+  Canvas line(320, 40);
+  cx.TextCentred(line, 160, 0, "AND THE", sub);
+  cx.TextCentred(line, 160, 20, "WUBB WARDEN", sub);
+  line.Outline(0);
+  c.Blit(line, 0, 74);
+  // The hero and the Warden facing off on the hills.
+  Canvas hero = cx.Cell("Data/Graphics/Actors/Zolt.png", 48, 48, 15);
+  c.BlitScaled(hero, 30, 96, 3, 3);
+  Canvas warden = cx.Cell("Data/Graphics/Actors/wubbwarden.png", 64, 64, 8);
+  c.BlitScaled(warden, 170, 100, 2, 2);
+  Canvas wub = cx.Cell("Data/Graphics/Actors/wubblet_red.png", 24, 24, 6);
+  c.BlitScaled(wub, 150, 192, 2, 2);
+  TextStyle small;
+  small.Color = 15;
+  small.Shadow = 0;
+  cx.TextCentred(c, 262, 228, "PRESS A KEY", small);
+  return c;
+}
+
+}  // namespace
+
+void DrawMenus(Context& cx) {
+  const std::string dir = "Data/Graphics/";
+  cx.Save(dir + "menu.png", MenuBackground(cx));
+  Canvas grid(kWinW, kWinH);
+  for (int y = 0; y < kWinH; ++y)
+    for (int x = (y % 2); x < kWinW; x += 2) grid.Set(x, y, 15);
+  cx.Save(dir + "menu_graygrid.png", grid);
+
+  // Item icons: normal, not chosen and disabled, each steady and in its blink phase.
+  Strip icons(8, 8, 6);
+  for (int k = 0; k < 6; ++k) {
+    Canvas c(8, 8);
+    bool blink = k % 2 == 1;
+    switch (k / 2) {
+      case 0:
+        c.Poly({{1, 0.5}, {7, 4}, {1, 7.5}}, blink ? 10 : 2);
+        if (blink) c.Poly({{2, 2}, {5, 4}, {2, 6}}, 15);
+        break;
+      case 1:
+        c.Frame(1, 1, 6, 6, blink ? 15 : 8);
+        break;
+      default:
+        c.Line(1, 1, 6, 6, blink ? 12 : 4);
+        c.Line(6, 1, 1, 6, blink ? 12 : 4);
+        break;
+    }
+    icons.Put(k, c);
+  }
+  cx.Save(dir + "menu_icons.png", icons);
+  cx.Save(dir + "title.png", Title(cx));
+}
+
+}  // namespace art
