@@ -122,57 +122,56 @@ TEST(Transcript, FixedDateAndTime) {
   EXPECT_EQ(CurrentTime().size(), 8u);
 }
 
-using HeadlessDeathTest = ::testing::Test;
+// Each death test runs in a child process that writes its transcript file.
+struct HeadlessDeathTest : ::testing::Test {
+  void Restart(const std::string& script, THeadlessOptions options = {}) {
+    setenv("TARNOVEX_TRANSCRIPT", Dir.File("transcript.txt").c_str(), 1);
+    RestartHeadlessSession(script, options);
+  }
+  std::string Written() const { return Dir.Read("transcript.txt"); }
+  TScratchDir Dir;
+};
 
 TEST_F(HeadlessDeathTest, AQuestionWithoutAnAnswerEndsWithCode3) {
-  TScratchDir dir;
-  std::string transcript = dir.File("transcript.txt");
   EXPECT_EXIT(
       {
-        setenv("TARNOVEX_TRANSCRIPT", transcript.c_str(), 1);
-        RestartHeadlessSession("answer yes");
+        Restart("answer yes");
         AskYesNoCancel("first");
         AskYesNoCancel("Would you like to switch?");
       },
       ::testing::ExitedWithCode(3), "Would you like to switch\\?");
-  EXPECT_EQ(dir.Read("transcript.txt"),
-            "question first -> yes\nquestion Would you like to switch? -> none\nexit 3\n");
+  EXPECT_EQ(Written(), "question first -> yes\nquestion Would you like to switch? -> none\nexit 3\n");
 }
 
 TEST_F(HeadlessDeathTest, EndCommandEndsWithCode0) {
   EXPECT_EXIT(
       {
-        RestartHeadlessSession("wait 2\nend\npress 65");
+        Restart("wait 2\nend\npress 65");
         Frames(10);
         std::exit(5);
       },
       ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Written(), "exit 0\n");
 }
 
 TEST_F(HeadlessDeathTest, TheEndOfTheScriptEndsAfterItsLastFrame) {
-  TScratchDir dir;
-  std::string transcript = dir.File("transcript.txt");
   EXPECT_EXIT(
       {
-        setenv("TARNOVEX_TRANSCRIPT", transcript.c_str(), 1);
-        RestartHeadlessSession("press 65", {.EndAtScriptEnd = true});
+        Restart("press 65", {.EndAtScriptEnd = true});
         if (KeyHit(65) != 1) std::exit(4);  // the program still sees the press
         Frames(1);
         std::exit(5);
       },
       ::testing::ExitedWithCode(0), "");
-  EXPECT_EQ(dir.Read("transcript.txt"), "exit 0\n");
+  EXPECT_EQ(Written(), "exit 0\n");
 }
 
 TEST_F(HeadlessDeathTest, EndProgramWritesTheExitLine) {
-  TScratchDir dir;
-  std::string transcript = dir.File("transcript.txt");
   EXPECT_EXIT(
       {
-        setenv("TARNOVEX_TRANSCRIPT", transcript.c_str(), 1);
-        RestartHeadlessSession("");
+        Restart("");
         EndProgram(-1);
       },
       ::testing::ExitedWithCode(255), "");
-  EXPECT_EQ(dir.Read("transcript.txt"), "exit -1\n");
+  EXPECT_EQ(Written(), "exit -1\n");
 }
