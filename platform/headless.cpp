@@ -51,6 +51,10 @@ THeadlessSession& Session() {
   return *session;
 }
 
+// Read before the program changes into its own folder, so that relative
+// script and transcript paths mean the folder it was started from.
+const bool kSessionReadAtStart = (Session(), true);
+
 bool IsHeadless() {
   static const bool headless = EnvText("TARNOVEX_HEADLESS") == "1";
   return headless;
