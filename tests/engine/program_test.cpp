@@ -44,3 +44,45 @@ TEST(Program, UnknownSwitchEndsWithCodeOne) {
   }
   EXPECT_FALSE(dir.Exists("log.txt"));
 }
+
+TEST(Program, ModeList) {
+  TScratchDir dir;
+  TRunResult r = RunTarnovex(dir.Path, {"-LM"});
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Output,
+            "Graphics modes available (WIDTH, HEIGHT, BPP, HZ):\n"
+            "640,480,32,60\n800,600,32,60\n1024,768,32,60\n1280,960,32,60\n");
+  EXPECT_FALSE(dir.Exists("log.txt"));
+}
+
+TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string title, mode;
+  } cases[] = {
+      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60"},
+      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60"},
+      {{"/mapedit"}, "TARNOVEX Map Editor v0.11", "mode 640 480 0 60"},
+      {{"/ted"}, "TARNOVEX TileSet Editor v0.03", "mode 640 480 0 60"},
+      {{"/textview", "/w", "800", "/h", "600"}, "TARNOVEX Text Viewer v0.02", "mode 800 600 32 60"},
+  };
+  for (const Case& c : cases) {
+    TScratchDir dir;
+    TRunResult r = RunTarnovex(dir.Path, c.args, "wait 3\npress 27\nwait 3\n");
+    EXPECT_EQ(r.ExitCode, 0) << c.title;
+    EXPECT_EQ(r.Transcript, "title " + c.title + "\n" + c.mode + "\nexit 0\n") << c.title;
+  }
+}
+
+TEST(Program, GameAndLevelEditorStartTheLog) {
+  TScratchDir dir;
+  dir.Write("Data/game.ini", "[game]\ntitle = Zolt\n");
+  RunTarnovex(dir.Path, {}, "press 27\n");
+  EXPECT_EQ(dir.Read("log.txt").substr(0, 41), "TARNOVEX: Zolt - TARNOVEX Version 0.38\r\n=");
+  RunTarnovex(dir.Path, {"/ted"}, "press 27\n");
+  EXPECT_NE(dir.Read("log.txt").find("TARNOVEX: Zolt - TARNOVEX"), std::string::npos);  // only appended to
+  RunTarnovex(dir.Path, {"/mapedit", "/nolog"}, "press 27\n");
+  EXPECT_NE(dir.Read("log.txt").find("TARNOVEX: Zolt - TARNOVEX"), std::string::npos);
+  RunTarnovex(dir.Path, {"/mapedit"}, "press 27\n");
+  EXPECT_EQ(dir.Read("log.txt").substr(0, 27), "TARNOVEX Map Editor v0.11\r\n");
+}
