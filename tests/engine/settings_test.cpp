@@ -79,6 +79,17 @@ TEST(Settings, ReadsZoltIni) {
   EXPECT_EQ(s.LanguageFile, "english");  // the command line wins
 }
 
+TEST(Settings, LanguageOptionFindsTheFileWhateverItsCase) {
+  TScratchDir dir(true);
+  dir.Write("Data/Languages/Deutsch.ini", "[file info]\nlanguage = DE\n[keys]\nYesKey = 74\n");
+  TSettings s;
+  s.LoadSettings({"/LANG", "Deutsch"});
+  EXPECT_EQ(s.LanguageFile, "deutsch");
+  ASSERT_NE(s.Language, nullptr);
+  EXPECT_EQ(s.Language->LangID, "DE");
+  EXPECT_EQ(s.Language->YesKey, 74);
+}
+
 TEST(Settings, DefaultFileBytes) {
   TScratchDir dir(true);
   TSettings s;
