@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/config.h"
+#include "engine/dialogs.h"
 #include "engine/settings.h"
 #include "platform/embedded_data.h"
 #include "platform/filesystem.h"
@@ -15,6 +16,7 @@ int RunProgram(int argc, char** argv, const TProgramModes& modes) {
   LoadGlobalConsts();
   for (const TEmbeddedFile* f = kEmbeddedFiles; f->Name; ++f) RegisterEmbeddedData(f->Name, f->Data, f->Size);
 
+  InstallOwnFileDialog();
   TSettings settings;
   settings.LoadSettings(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 

@@ -1,0 +1,21 @@
+#pragma once
+// The program's own modal dialogs, drawn with the renderer and driven by the
+// keyboard; each runs its own frames (ended by Refresh).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TRenderer;
+
+// Walks folders from startFolder; returns the chosen file's path, or "" on Esc.
+// animate: the window opens and closes in 11 frames each.
+std::string ShowOpenFileDialog(const std::string& startFolder, TRenderer& renderer, int32_t animate);
+
+// A pop-up list alone on the cleared screen; the chosen index, or -1 on Esc
+// (also at once for an empty list). Lists taller than the screen scroll.
+int32_t SelectFromList(const std::string& title, const std::vector<std::string>& items, TRenderer& renderer);
+
+// Makes ShowOpenFileDialog the system file dialog's stand-in where no dialog
+// program is installed. It needs an open graphics mode; saving has no own
+// dialog and is answered "".
+void InstallOwnFileDialog();

@@ -1,0 +1,16 @@
+#include "engine/grabbed_screen.h"
+
+#include "engine/renderer.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+
+std::shared_ptr<TImage> GrabBackground() {
+  // Unmasked: black parts of the screen must cover what is drawn over them.
+  std::shared_ptr<TImage> picture = CreateImage(GraphicsWidth(), GraphicsHeight(), 1, 0);
+  GrabScreenToImage(picture, 0, 0);
+  return picture;
+}
+
+void DrawBackground(TRenderer& rend, const std::shared_ptr<TImage>& background) {
+  rend.DrawImgUnscaled(background, 0, 0);
+}

@@ -1,0 +1,141 @@
+// Drawing a text-view page and the paging loops.
+#include <algorithm>
+
+#include "engine/config.h"
+#include "engine/key_repeat.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/textview.h"
+#include "engine/textview_rows.h"
+#include "platform/font.h"
+#include "platform/input.h"
+
+void TTextView::DrawBorder() {
+  Rend->SetColor16(GlobalConsts.TXV_BACKCOLOR);
+  Rend->DrawRec(0, 0, 320, 240);
+  Rend->SetColorValue(0xFFFFFF);
+  if (Img_Top) Rend->DrawImg(Img_Top, 0, 0, 0);
+  if (Img_Left) Rend->DrawImg(Img_Left, 0, 8, 0);
+  if (Img_Right) Rend->DrawImg(Img_Right, 312, 8, 0);
+  if (Img_Bottom) Rend->DrawImg(Img_Bottom, 8, 216, 0);
+}
+
+namespace {
+
+// The front of rest up to and including its first space, or all of it.
+std::string NextWord(const std::string& rest) {
+  const std::size_t space = rest.find(' ');
+  return space == std::string::npos ? rest : rest.substr(0, space + 1);
+}
+
+bool StartsWithColorCode(const std::string& word) {
+  return word.size() >= 2 && word[0] == '^' && (word[1] == 'C' || word[1] == 'c');
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+}  // namespace
+
+void TTextView::DrawPage(int32_t p) {
+  DrawBorder();
+  if (p < 0 || p >= static_cast<int32_t>(Pages.size())) return;
+  const TTextViewPage& page = Pages[static_cast<std::size_t>(p)];
+  const int64_t white = Rend->GetColorValue();
+  const int32_t rows =
+      std::min(TextViewRows(), static_cast<int32_t>(std::min(page.MarginLeft.size(), page.MarginRight.size())));
+  const int32_t lineHeight = TextViewLineHeight();
+  const int32_t top = GlobalConsts.TXV_WINY + GlobalConsts.TXV_MARGINTOP;
+  int32_t r = 0;
+  for (const TTextViewText& line : page.Lines) {
+    if (r >= rows) break;  // the rest of the page is not shown
+    Rend->SetColor16(Color);
+    std::string rest = line.Text;
+    do {
+      const std::size_t row = static_cast<std::size_t>(r);
+      const int32_t free = GlobalConsts.TXV_WINW - page.MarginLeft[row] - page.MarginRight[row];
+      int32_t x = 0;
+      std::string word = NextWord(rest);
+      for (bool rowEmpty = true; !rest.empty(); rowEmpty = false) {
+        const int32_t need = TextWidth(StripColorCode(word));
+        // A word wider than an empty row gets the row to itself.
+        const bool alone = rowEmpty && need > free;
+        if (x + need > free && !alone) break;
+        rest.erase(0, word.size());
+        if (StartsWithColorCode(word)) {
+          Color = word.size() > 2 ? ParseColor(word[2]) : GlobalConsts.TXV_TEXTCOLOR;
+          Rend->SetColor16(Color);
+          word.erase(0, std::min<std::size_t>(3, word.size()));
+        }
+        Rend->DrawTxt(word, static_cast<float>(GlobalConsts.TXV_WINX + page.MarginLeft[row] + x),
+                      static_cast<float>(top + r * lineHeight));
+        x += TextWidth(word);
+        word = NextWord(rest);
+        if (alone) break;
+      }
+      ++r;
+    } while (!rest.empty() && r < rows);
+  }
+
+  Rend->SetColor16(GlobalConsts.TXV_PAGENUM_COLOR);
+  std::string number = ReplaceAll(GlobalConsts.TXV_PAGENUM_FORMAT, "%p", std::to_string(p + 1));
+  number = ReplaceAll(number, "%m", std::to_string(MaxPage + 1));
+  Rend->DrawTxtRight(number, static_cast<float>(GlobalConsts.TXV_PAGENUM_X),
+                     static_cast<float>(GlobalConsts.TXV_PAGENUM_Y));
+  Rend->SetColorValue(white);
+  for (const TTextViewImage& image : page.Images)
+    if (image.Image) Rend->DrawImg(image.Image, static_cast<float>(image.X), static_cast<float>(image.Y), 0);
+  Rend->Refresh();
+}
+
+void TTextView::PageLoop(int32_t fromStart) {
+  FlushMouse();
+  FlushKeys();
+  if (fromStart != 0) CurrentPage = 0;
+  for (;;) {
+    DrawPage(CurrentPage);
+    // Nothing to show (the file failed to load): the border still ends a
+    // frame, so input keeps coming and Esc leaves.
+    if (CurrentPage < 0 || CurrentPage >= static_cast<int32_t>(Pages.size())) Rend->Refresh();
+    if (KeyHit(KEY_ESCAPE)) return;
+    if (KeyHitRepeat(KEY_LEFT, 20, 4) || KeyHitRepeat(KEY_UP, 20, 4) || KeyHitRepeat(KEY_PAGEUP, 20, 4)) {
+      if (CurrentPage > 0) --CurrentPage;
+    } else if (KeyHitRepeat(KEY_RIGHT, 20, 4) || KeyHitRepeat(KEY_DOWN, 20, 4) || KeyHitRepeat(KEY_PAGEDOWN, 20, 4)) {
+      if (CurrentPage < MaxPage) ++CurrentPage;
+    } else if (ExtraKey()) {
+      return;
+    }
+  }
+}
+
+void TTextView::ShowLoop(int32_t fromStart) {
+  if (MaxPage < 0) return;
+  PageLoop(fromStart);
+  Rend->SetClsColor16(0);
+  FlushMouse();
+  FlushKeys();
+}
+
+bool TAdvancedTextView::LoadFile(const std::string& source) {
+  TextFileName = source;
+  // Pictures an author has changed are read from disk again.
+  ResMan->UnloadAll();
+  return TTextView::LoadFile(source);
+}
+
+bool TAdvancedTextView::ExtraKey() {
+  if (!KeyHit(KEY_F(5))) return false;
+  if (!LoadFile(TextFileName)) return true;
+  CurrentPage = std::min(CurrentPage, MaxPage);
+  return MaxPage < 0;
+}
+
+void TAdvancedTextView::ShowLoop(int32_t fromStart) {
+  if (MaxPage < 0) return;
+  PageLoop(fromStart);
+  FlushMouse();
+  FlushKeys();
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The text view's row geometry from the game constants; a line height of 0 or
+// a row count of 0 or less would break the layout, so they take the defaults.
+#include <cstdint>
+
+#include "engine/config.h"
+
+inline int32_t TextViewRows() { return GlobalConsts.TXV_MAXLINES > 0 ? GlobalConsts.TXV_MAXLINES : 25; }
+inline int32_t TextViewLineHeight() { return GlobalConsts.TXV_LINEHEIGHT != 0 ? GlobalConsts.TXV_LINEHEIGHT : 10; }
