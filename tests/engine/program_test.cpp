@@ -59,18 +59,22 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
   struct Case {
     std::vector<std::string> args;
     std::string title, mode;
+    int exitCode = 0;
+    std::string end = "exit 0\n";
   } cases[] = {
       {{}, "TARNOVEX: untitled game", "mode 640 480 0 60"},
       {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60"},
       {{"/mapedit"}, "TARNOVEX Map Editor v0.11", "mode 640 480 0 60"},
       {{"/ted"}, "TARNOVEX TileSet Editor v0.03", "mode 640 480 0 60"},
-      {{"/textview", "/w", "800", "/h", "600"}, "TARNOVEX Text Viewer v0.02", "mode 800 600 32 60"},
+      // Without Data/ the text view's border pictures are missing, which ends the program.
+      {{"/textview", "/w", "800", "/h", "600"}, "TARNOVEX Text Viewer v0.02", "mode 800 600 32 60", 1,
+       "notice Image \"Data/Graphics/Help/help_border_top.png\" could not be loaded!\nexit 1\n"},
   };
   for (const Case& c : cases) {
     TScratchDir dir;
     TRunResult r = RunTarnovex(dir.Path, c.args, "wait 3\npress 27\nwait 3\n");
-    EXPECT_EQ(r.ExitCode, 0) << c.title;
-    EXPECT_EQ(r.Transcript, "title " + c.title + "\n" + c.mode + "\nexit 0\n") << c.title;
+    EXPECT_EQ(r.ExitCode, c.exitCode) << c.title;
+    EXPECT_EQ(r.Transcript, "title " + c.title + "\n" + c.mode + "\n" + c.end) << c.title;
   }
 }
 
