@@ -41,7 +41,8 @@ int GraphicsHeight();
 void HideMouse();
 void ShowMouse();
 
-// Blend modes. Mask is an alpha test at 0.5 and the normal state.
+// Blend modes. Mask is an alpha test at 0.5 (pixels and the drawing alpha) that
+// draws what passes opaque; it is the normal state.
 constexpr int MASKBLEND = 1;
 constexpr int SOLIDBLEND = 2;
 constexpr int ALPHABLEND = 3;
@@ -63,7 +64,8 @@ void SetViewport(int x, int y, int width, int height);
 void GetViewport(int& x, int& y, int& width, int& height);
 void SetScale(float scaleX, float scaleY);
 void GetScale(float& scaleX, float& scaleY);
-// Degrees, clockwise on screen, around the picture's handle.
+// Degrees, clockwise on screen; turns pictures around their handle (shapes and
+// text are drawn upright).
 void SetRotation(float degrees);
 float GetRotation();
 
