@@ -95,12 +95,14 @@ std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize,
   font->Ascender = static_cast<int>((m.ascender + 63) >> 6);
   font->Height = font->Ascender - static_cast<int>(m.descender >> 6);
 
-  // Render every character, then pack the bitmaps in rows.
+  // Render every character, then pack the bitmaps in rows. Unsmoothed fonts get
+  // one-bit glyphs: grey edges would break up under the mask mode's alpha test.
+  FT_Int32 loadFlags = FT_LOAD_RENDER | ((style & SMOOTHFONT) ? 0 : FT_LOAD_TARGET_MONO);
   std::array<TRendered, 256> bitmaps;
   int penX = 0, penY = 0, rowHeight = 0;
   for (int c = 0; c < 256; ++c) {
     FT_ULong cp = CodePoint(static_cast<unsigned char>(c));
-    if (cp == 0 || FT_Load_Char(face.get(), cp, FT_LOAD_RENDER) != 0) continue;
+    if (cp == 0 || FT_Load_Char(face.get(), cp, loadFlags) != 0) continue;
     FT_GlyphSlot slot = face->glyph;
     TImageFont::TGlyph& g = font->Glyphs[c];
     g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
