@@ -2,15 +2,16 @@
 
 #include "engine/config.h"
 #include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/title_loop.h"
 #include "platform/graphics.h"
-#include "platform/input.h"
 
-// Stands in for the level editor until it exists: its window, then Esc.
+// Stands in for the level editor until it exists: its window and title, then Esc.
+// It draws at the window's own size.
 void RunMapEditorMode() {
-  OpenGraphics(GlobalConsts.EDIT_MAPEDIT_WINWIDTH, GlobalConsts.EDIT_MAPEDIT_WINHEIGHT, 0, 60, 0);
+  const int w = GlobalConsts.EDIT_MAPEDIT_WINWIDTH, h = GlobalConsts.EDIT_MAPEDIT_WINHEIGHT;
+  OpenGraphics(w, h, 0, 60, 0);
+  std::unique_ptr<TRenderer> rend = TRenderer::Create(static_cast<float>(w), static_cast<float>(h));
   InitLogFile(0);
-  while (!KeyHit(KEY_ESCAPE)) {
-    ClearScreen();
-    PresentFrame();
-  }
+  ShowTitleUntilEsc(*rend);
 }
