@@ -4,7 +4,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
-// Until their real loops exist, the modes show their title in a message box
+// Until their real loops exist, the game and the two editors show their title in a message box
 // (white interior, WIN_BACKCOLOR 15) in the middle of the screen and end on Esc.
 TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
   struct Case {
