@@ -1,6 +1,8 @@
 #include "tools/art/context.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "tools/art/png_out.h"
@@ -36,6 +38,42 @@ const Canvas& Context::Grid(const std::string& name) {
 }  // namespace art
 
 namespace art {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+int Context::GameIniInt(const std::string& section, const std::string& key, int def) const {
+  std::ifstream in(Sources + "/../game.ini");
+  std::string line, current;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = Trim(line);
+    if (line.empty() || line[0] == ';') continue;
+    if (line[0] == '[') {
+      current = Lower(Trim(line.substr(1, line.find(']') - 1)));
+      continue;
+    }
+    size_t eq = line.find('=');
+    if (eq == std::string::npos || current != Lower(section) || Lower(Trim(line.substr(0, eq))) != Lower(key))
+      continue;
+    std::string v = Trim(line.substr(eq + 1));
+    if (v.empty()) return def;
+    return v[0] == '$' ? static_cast<int>(std::strtol(v.c_str() + 1, nullptr, 16))
+                       : static_cast<int>(std::strtol(v.c_str(), nullptr, 10));
+  }
+  return def;
+}
 
 bool Context::SourceLines(const std::string& file, std::vector<std::string>& out) {
   std::ifstream in(Sources + "/" + file);

@@ -25,6 +25,8 @@ struct Context {
   // Embedded pictures in BuildDir/gen/; oneBit writes them white on transparent.
   void SaveEmbedded(const std::string& file, const Canvas& c, bool oneBit);
   const Canvas& Grid(const std::string& name);
+  // An integer of the episode's content/game.ini (decimal or "$" hexadecimal), or def.
+  int GameIniInt(const std::string& section, const std::string& key, int def) const;
   // The lines of a source file without comments (";") and empty lines; false, reported, when unreadable.
   bool SourceLines(const std::string& file, std::vector<std::string>& out);
   // Cell `index` of a strip saved before (cells numbered row by row).

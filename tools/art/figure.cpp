@@ -255,8 +255,11 @@ Canvas DrawFigure(const Pose& p, const FigureStyle& st) {
     Canvas body = c;
     body.Outline(0);
     c = body;
-    DrawHead(c, head, p, st);
+    // A raised near arm goes behind the head, so that the face stays in sight.
+    bool raised = p.ArmF[0] > 110;
+    if (!raised) DrawHead(c, head, p, st);
     DrawLimb(c, shoulder, p.ArmF, 1, 5, 5, 1.4, st.Shirt, st.Skin, true, &end, &d);
+    if (raised) DrawHead(c, head, p, st);
     c.DiscOutlined(end.X, end.Y, 1.5, st.Skin);
     if (p.Prop == "gun") DrawGun(c, end, d);
     if (p.Prop.rfind("book", 0) == 0) DrawBook(c, end, p.Prop);

@@ -6,8 +6,17 @@ namespace art {
 
 namespace {
 
-// The default menu window of Data/game.ini ([menus]): the wrist computer's screen.
-constexpr int kWinX = 75, kWinY = 69, kWinW = 159, kWinH = 101, kWinBack = 7;
+// The menu window of game.ini ([menus]): the wrist computer's screen, which the
+// background must fill with the window colour (the menu draws no background of its own).
+struct MenuWindow {
+  int X, Y, W, H, Back;
+};
+
+MenuWindow Window(const Context& cx) {
+  return {cx.GameIniInt("menus", "window position x", 75), cx.GameIniInt("menus", "window position y", 69),
+          cx.GameIniInt("menus", "window width", 159), cx.GameIniInt("menus", "window height", 101),
+          cx.GameIniInt("menus", "background color", 7)};
+}
 
 void Bevel(Canvas& c, int x, int y, int w, int h, int face, int light, int dark) {
   c.Rect(x, y, w, h, 0);
@@ -17,6 +26,7 @@ void Bevel(Canvas& c, int x, int y, int w, int h, int face, int light, int dark)
 }
 
 Canvas MenuBackground(Context& cx) {
+  const MenuWindow m = Window(cx);
   Canvas c = cx.Saved["Data/Graphics/Backgrounds/glade.png"];
   // The arm with its strap, across the picture.
   c.Rect(0, 96, 320, 48, 0);
@@ -25,16 +35,16 @@ Canvas MenuBackground(Context& cx) {
   c.Rect(0, 139, 320, 3, 4);
   for (int x = 6; x < 58; x += 12) c.Rect(x, 118, 4, 4, 0);
   // The wrist computer around the menu window.
-  Bevel(c, kWinX - 20, kWinY - 22, kWinW + 40, kWinH + 40, 8, 7, 0);
-  Bevel(c, kWinX - 8, kWinY - 8, kWinW + 16, kWinH + 16, 7, 15, 8);
-  c.Rect(kWinX - 2, kWinY - 2, kWinW + 4, kWinH + 4, 0);
-  c.Rect(kWinX, kWinY, kWinW, kWinH, kWinBack);
+  Bevel(c, m.X - 20, m.Y - 22, m.W + 40, m.H + 40, 8, 7, 0);
+  Bevel(c, m.X - 8, m.Y - 8, m.W + 16, m.H + 16, 7, 15, 8);
+  c.Rect(m.X - 2, m.Y - 2, m.W + 4, m.H + 4, 0);
+  c.Rect(m.X, m.Y, m.W, m.H, m.Back);
   TextStyle st;
   st.Color = 14;
-  cx.TextCentred(c, kWinX + kWinW / 2, kWinY - 18, "ZOLT-O-MATIC", st);
+  cx.TextCentred(c, m.X + m.W / 2, m.Y - 18, "ZOLT-O-MATIC", st);
   for (int i = 0; i < 4; ++i) {
-    c.DiscOutlined(kWinX - 14, kWinY + 12 + i * 24, 3, i == 0 ? 12 : 10);
-    c.DiscOutlined(kWinX + kWinW + 13, kWinY + 12 + i * 24, 3, 9);
+    c.DiscOutlined(m.X - 14, m.Y + 12 + i * 24, 3, i == 0 ? 12 : 10);
+    c.DiscOutlined(m.X + m.W + 13, m.Y + 12 + i * 24, 3, 9);
   }
   TextStyle title;
   title.Color = 14;
@@ -84,9 +94,10 @@ Canvas Title(Context& cx) {
 void DrawMenus(Context& cx) {
   const std::string dir = "Data/Graphics/";
   cx.Save(dir + "menu.png", MenuBackground(cx));
-  Canvas grid(kWinW, kWinH);
-  for (int y = 0; y < kWinH; ++y)
-    for (int x = (y % 2); x < kWinW; x += 2) grid.Set(x, y, 15);
+  const MenuWindow m = Window(cx);
+  Canvas grid(m.W, m.H);
+  for (int y = 0; y < m.H; ++y)
+    for (int x = (y % 2); x < m.W; x += 2) grid.Set(x, y, 15);
   cx.Save(dir + "menu_graygrid.png", grid);
 
   // Item icons: normal, not chosen and disabled, each steady and in its blink phase.
