@@ -34,20 +34,40 @@ void HelpImages(Context& cx) {
     std::string name, pic;
     int scale = 1;
     if (!(ls >> name >> scale)) continue;
-    std::vector<Canvas> parts;
-    int cw, ch, frame;
-    while (ls >> pic >> cw >> ch >> frame)
-      parts.push_back(cx.Cell("Data/Graphics/Actors/" + pic, cw, ch, frame).Cropped());
-    int w = 0, h = 0;
-    for (const Canvas& p : parts) {
-      w += p.Width() + 3;
-      h = std::max(h, p.Height());
+    // Rows of cells; a "/" starts the next row.
+    std::vector<std::vector<Canvas>> rows(1);
+    std::string tok;
+    while (ls >> tok) {
+      if (tok == "/") {
+        rows.emplace_back();
+        continue;
+      }
+      int cw = 0, ch = 0, frame = 0;
+      ls >> cw >> ch >> frame;
+      rows.back().push_back(cx.Cell("Data/Graphics/Actors/" + tok, cw, ch, frame).Cropped());
     }
-    Canvas out((w - 3) * scale + 2, h * scale + 2);
-    int x = 1;
-    for (const Canvas& p : parts) {
-      out.BlitScaled(p, x, 1 + (h - p.Height()) * scale, scale, scale);
-      x += (p.Width() + 3) * scale;
+    std::vector<int> rowW, rowH;
+    int w = 0, h = 0;
+    for (const auto& row : rows) {
+      int rw = -3, rh = 0;
+      for (const Canvas& p : row) {
+        rw += p.Width() + 3;
+        rh = std::max(rh, p.Height());
+      }
+      rowW.push_back(rw);
+      rowH.push_back(rh);
+      w = std::max(w, rw);
+      h += rh + 3;
+    }
+    Canvas out(w * scale + 2, (h - 3) * scale + 2);
+    int y = 1;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      int x = 1 + (w - rowW[r]) * scale / 2;
+      for (const Canvas& p : rows[r]) {
+        out.BlitScaled(p, x, y + (rowH[r] - p.Height()) * scale, scale, scale);
+        x += (p.Width() + 3) * scale;
+      }
+      y += (rowH[r] + 3) * scale;
     }
     cx.Save("Data/Graphics/Help/help_image_" + name + ".png", out);
   }
@@ -74,8 +94,8 @@ Canvas HelpMenuItems(Context& cx, const std::string& title, const std::vector<st
 void DrawHelp(Context& cx) {
   const std::string dir = "Data/Graphics/Help/";
   cx.Save(dir + "help_border_top.png", Band(320, 8, false));
-  cx.Save(dir + "help_border_left.png", Band(8, 224, true));
-  cx.Save(dir + "help_border_right.png", Band(8, 224, true));
+  cx.Save(dir + "help_border_left.png", Band(8, 232, true));
+  cx.Save(dir + "help_border_right.png", Band(8, 232, true));
   cx.Save(dir + "help_border_bottom2.png", Band(304, 8, false));
   // The text view's bottom edge: a band with the paging hint; the page number sits at the right.
   const std::pair<const char*, const char*> bottoms[] = {
