@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/pixmap.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -23,7 +26,19 @@ TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
     auto shot = LoadPixmap(dir.File("shot.png"));
     ASSERT_NE(shot, nullptr) << c.Title;
     ASSERT_EQ(shot->Width, c.Width);
-    EXPECT_EQ(shot->ReadPixel(c.Width / 2, c.Height / 2 - 2) & 0xFFFFFF, 0xFCFCFCu) << c.Title;
+    // The box's interior, centred on the screen, with black text in it.
+    int x0 = c.Width, y0 = c.Height, x1 = -1, y1 = -1, text = 0;
+    for (int y = 0; y < shot->Height; ++y)
+      for (int x = 0; x < shot->Width; ++x)
+        if ((shot->ReadPixel(x, y) & 0xFFFFFF) == 0xFCFCFC) {
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) text += (shot->ReadPixel(x, y) & 0xFFFFFF) == 0;
+    ASSERT_GE(x1, 0) << c.Title;
+    EXPECT_LE(std::abs(x0 + x1 + 1 - c.Width), 2) << c.Title;
+    EXPECT_LE(std::abs(y0 + y1 + 1 - c.Height), 2) << c.Title;
+    EXPECT_GT(text, 10) << c.Title;
     EXPECT_EQ(shot->ReadPixel(10, 10) & 0xFFFFFF, 0u) << c.Title;
     EXPECT_FALSE(dir.Exists("late.png")) << c.Title << ": Esc did not end the loop";
   }
