@@ -3,6 +3,7 @@
 #include "engine/config.h"
 #include "engine/ini.h"
 #include "engine/key_names.h"
+#include "platform/filesystem.h"
 
 namespace {
 
@@ -293,13 +294,7 @@ void TLanguage::LoadLanguage(const std::string& name) {
 }
 
 std::string TLanguage::GetLocalizedFileName(const std::string& path) const {
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash);
-  const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  const std::size_t dot = file.rfind('.');
-  const std::string base = dot == std::string::npos ? file : file.substr(0, dot);
-  const std::string ext = dot == std::string::npos ? "" : file.substr(dot + 1);
-  return dir + "/" + base + "_" + LangID + "." + ext;
+  return ExtractDir(path) + "/" + StripAll(path) + "_" + LangID + "." + ExtractExt(path);
 }
 
 std::string ReplacePlaceholder(const std::string& text, const std::string& placeholder,

@@ -145,3 +145,23 @@ TEST(Renderer, MousePositionInVirtualPixels) {
   EXPECT_EQ(r->GetMouseX(), 50);
   EXPECT_EQ(r->GetMouseY(), 28);
 }
+
+TEST(Renderer, AFontThatDoesNotLoadFallsBackToTheEmbeddedOneSilently) {
+  auto r = ScreenAndRenderer(640, 480);
+  auto before = r->FontDEF;
+  SetImageFont(before);
+  const int width = TextWidth("Fallback");
+  r->LoadBasicFont("Data/Fonts/missing.ttf");
+  r->LoadMenuFont("");
+  r->LoadMenuTitleFont("Data/Fonts/missing.ttf");
+  ASSERT_NE(r->FontDEF, nullptr);
+  ASSERT_NE(r->FontMENU, nullptr);
+  ASSERT_NE(r->FontMENUTITLE, nullptr);
+  EXPECT_EQ(GetImageFont(), before);  // the current font is left alone
+  SetImageFont(r->FontDEF);
+  EXPECT_EQ(TextWidth("Fallback"), width);
+  // A font that loads replaces the field (the bold serif title font is wider).
+  r->LoadBasicFont("incbin::incbin/MenuTitle.ttf");
+  SetImageFont(r->FontDEF);
+  EXPECT_GT(TextWidth("Fallback"), width);
+}
