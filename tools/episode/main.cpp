@@ -1,0 +1,148 @@
+// Makes the sample episode's Data/ folder (all but the pictures under
+// Data/Graphics) from the text sources in content/.
+//   episode CONTENT_FOLDER DATA_FOLDER
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/config.h"
+#include "engine/ini.h"
+#include "platform/pixmap.h"
+#include "tools/episode/audio_source.h"
+#include "tools/episode/latin1_text.h"
+#include "tools/episode/level_source.h"
+#include "tools/episode/tile_painter.h"
+#include "tools/episode/tile_set_exports.h"
+#include "tools/episode/tile_set_source.h"
+#include "world/level.h"
+#include "world/tile_set.h"
+
+namespace fs = std::filesystem;
+using namespace episode;
+
+namespace {
+
+struct Build {
+  fs::path Content, Data;
+  std::vector<int32_t> Palette;
+  std::map<std::string, TileSetSource> TileSets;
+  bool Failed = false;
+
+  void Fail(const std::string& message) {
+    std::fprintf(stderr, "episode: %s\n", message.c_str());
+    Failed = true;
+  }
+  // The files of a source folder with the extension, in name order.
+  std::vector<fs::path> Sources(const char* folder, const char* ext) const {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(Content / folder, ec))
+      if (e.is_regular_file() && e.path().extension() == ext) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  fs::path Out(const char* folder, const std::string& name) const {
+    fs::create_directories(Data / folder);
+    return Data / folder / name;
+  }
+};
+
+void Texts(Build& b) {
+  std::string error;
+  fs::create_directories(b.Data);
+  if (!ConvertTextFile((b.Content / "game.ini").string(), (b.Data / "game.ini").string(), error)) b.Fail(error);
+  for (const auto& [folder, out] : {std::pair{"Languages", "Languages"}, std::pair{"text", "Text"}})
+    for (const auto& f : b.Sources(folder, folder == std::string("text") ? ".txt" : ".ini"))
+      if (!ConvertTextFile(f.string(), b.Out(out, f.filename().string()).string(), error)) b.Fail(error);
+}
+
+void TileSets(Build& b) {
+  for (const auto& f : b.Sources("tilesets", ".txt")) {
+    TileSetSource src;
+    std::string error;
+    TTileSet set;
+    std::unique_ptr<Canvas> sheet;
+    if (!src.Load(f.string(), error) || !src.Build(set, sheet, error)) {
+      b.Fail(error);
+      continue;
+    }
+    auto name = [&](const char* ext) { return b.Out("Tileset", src.Name + ext).string(); };
+    set.SaveTileset(name(".til"));
+    if (!SavePixmapPNG(sheet->ToPixmap(b.Palette), name(".png"))) b.Fail(name(".png") + ": cannot be written");
+    if (!WriteTileSetIni(set, name(".ini"))) b.Fail(name(".ini") + ": cannot be written");
+    if (!WriteChipSet(set, *sheet, b.Palette, name("_chips.tnx"))) b.Fail(name("_chips.tnx") + ": cannot be written");
+    b.TileSets[src.Name] = std::move(src);
+  }
+}
+
+void Levels(Build& b) {
+  for (const auto& f : b.Sources("levels", ".txt")) {
+    std::string tileset, error;
+    TLevel level;
+    if (!ReadLevelTileset(f.string(), tileset, error)) {
+      b.Fail(error);
+      continue;
+    }
+    auto ts = b.TileSets.find(tileset);
+    if (ts == b.TileSets.end()) {
+      b.Fail(f.string() + ": no tile set \"" + tileset + "\" in content/tilesets");
+      continue;
+    }
+    if (!BuildLevel(f.string(), ts->second, level, error)) {
+      b.Fail(error);
+      continue;
+    }
+    level.SaveLevel(b.Out("Levels", f.stem().string() + ".map").string(), LAYER_ALL);
+  }
+}
+
+void Audio(Build& b) {
+  std::vector<NamedTone> sounds;
+  std::string error;
+  if (!LoadSoundRecipes((b.Content / "sounds" / "sounds.txt").string(), sounds, error)) b.Fail(error);
+  for (const auto& s : sounds) {
+    std::string path = b.Out("Sounds", s.Name + ".wav").string();
+    if (!WriteWav(RenderTone(s.Recipe), path)) b.Fail(path + ": cannot be written");
+  }
+  for (const auto& f : b.Sources("music", ".txt")) {
+    std::vector<Voice> voices;
+    double step = 0;
+    if (!LoadSong(f.string(), voices, step, error)) {
+      b.Fail(error);
+      continue;
+    }
+    std::string path = b.Out("Music", f.stem().string() + ".ogg").string();
+    if (!WriteOgg(RenderSong(voices, step), path)) b.Fail(path + ": cannot be written");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: episode CONTENT_FOLDER DATA_FOLDER\n");
+    return 2;
+  }
+  Build b;
+  b.Content = argv[1];
+  b.Data = argv[2];
+  TIniParser ini;
+  if (!ini.LoadIniFile((b.Content / "game.ini").string())) {
+    std::fprintf(stderr, "episode: %s/game.ini cannot be read\n", argv[1]);
+    return 1;
+  }
+  TGlobalConsts consts = TGlobalConsts::FromIni(ini);
+  if (consts.TILE_WIDTH != kTileSize || consts.TILE_HEIGHT != kTileSize) {
+    std::fprintf(stderr, "episode: the tiles are drawn 16 x 16; game.ini asks for another size\n");
+    return 1;
+  }
+  b.Palette = consts.ColorTable;
+  Texts(b);
+  TileSets(b);
+  Levels(b);
+  Audio(b);
+  return b.Failed ? 1 : 0;
+}

@@ -1,0 +1,523 @@
+#include "tools/episode/tile_painter.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace episode {
+namespace {
+
+// Palette indices of the episode's 16 colours.
+enum : int {
+  BLACK = 0, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY,
+  DARKGREY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, PINK, YELLOW, WHITE
+};
+
+constexpr int T = kTileSize;
+
+// The same speckles at every build: a hash of the pixel and a seed.
+int Noise(int x, int y, int seed) {
+  uint32_t v = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+              static_cast<uint32_t>(seed) * 2246822519u;
+  v = (v ^ (v >> 13)) * 1274126177u;
+  return static_cast<int>((v ^ (v >> 16)) % 100);
+}
+
+std::vector<std::string> Split(const std::string& look) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char ch : look) {
+    if (ch == ':') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  parts.push_back(cur);
+  return parts;
+}
+
+// The height of a slope's line in column g for the floor types 2-7.
+int SlopeLine(int type, int g) {
+  switch (type) {
+    case 2: return g / 2;
+    case 3: return T / 2 + g / 2;
+    case 4: return T / 2 + (T - 1 - g) / 2;
+    case 5: return (T - 1 - g) / 2;
+    case 6: return g;
+    default: return T - 1 - g;  // 7
+  }
+}
+
+// Material colours by pixel: x, y are pixel coordinates within the cell.
+int Material(const std::string& mat, int x, int y) {
+  int n = Noise(x, y, static_cast<int>(mat.size()));
+  if (mat == "rock") {
+    bool seam = (y % 8 == 7) || ((x + (y / 8) * 5) % 11 == 10);
+    if (seam) return BLACK;
+    return n < 12 ? GREY : n < 20 ? BLACK : DARKGREY;
+  }
+  if (mat == "dirt" || mat == "grass") {
+    if (mat == "grass" && y < 4) return (y == 0 || n < 30) ? LIGHTGREEN : GREEN;
+    if (mat == "grass" && y == 4 && n < 50) return GREEN;
+    return n < 10 ? BLACK : n < 18 ? RED : BROWN;
+  }
+  if (mat == "brick") {
+    int row = y / 4, off = (row % 2) * 4;
+    if (y % 4 == 3 || (x + off) % 8 == 7) return DARKGREY;
+    return n < 15 ? LIGHTRED : RED;
+  }
+  if (mat == "stone") {
+    int row = y / 8, off = (row % 2) * 8;
+    if (y % 8 == 7 || (x + off) % 16 == 15) return DARKGREY;
+    if (y % 8 == 0 || (x + off) % 16 == 0) return WHITE;
+    return n < 10 ? DARKGREY : GREY;
+  }
+  if (mat == "crystal") {
+    int d = (x + y) % 8, e = (x - y + 16) % 8;
+    if (d == 0 || e == 0) return LIGHTCYAN;
+    return n < 20 ? BLUE : CYAN;
+  }
+  return -2;  // unknown
+}
+
+void Shape(Canvas& c, const std::string& mat, int type) {
+  for (int h = 0; h < T; ++h)
+    for (int g = 0; g < T; ++g)
+      if (CollisionSolid(type, g, h)) c.Put(g, h, Material(mat, g, h));
+  // The exposed edge: grass or a light rim on top of floors, a dark rim under ceilings.
+  bool ceiling = type >= 9 && type <= 14;
+  for (int g = 0; g < T; ++g)
+    for (int h = 0; h < T; ++h) {
+      if (!CollisionSolid(type, g, h)) continue;
+      bool open = ceiling ? (h + 1 < T && !CollisionSolid(type, g, h + 1)) : (h > 0 && !CollisionSolid(type, g, h - 1));
+      if (!open) continue;
+      if (ceiling) {
+        c.Put(g, h, BLACK);
+      } else if (mat == "grass") {
+        for (int k = 0; k < 3 && h + k < T; ++k) c.Put(g, h + k, k == 0 ? LIGHTGREEN : GREEN);
+      } else {
+        c.Put(g, h, WHITE);
+      }
+    }
+}
+
+// A wooden plank along the line a one-way type stands on.
+void Plank(Canvas& c, int type) {
+  if (type == 8) {
+    c.Fill(0, 0, T, 3, BROWN);
+    c.Fill(0, 0, T, 1, YELLOW);
+    c.Fill(2, 3, 2, 3, BROWN);
+    c.Fill(12, 3, 2, 3, BROWN);
+    return;
+  }
+  if (type == 22) {  // a grate: heads bump, feet fall through
+    c.Fill(0, T - 3, T, 3, DARKGREY);
+    c.Fill(0, T - 1, T, 1, GREY);
+    for (int x = 1; x < T; x += 4) c.Fill(x, T - 3, 2, 2, BLACK);
+    return;
+  }
+  int base = type - 14;  // 16-21 follow the lines of 2-7
+  for (int g = 0; g < T; ++g) {
+    int line = SlopeLine(base, g);
+    c.Put(g, line, YELLOW);
+    c.Put(g, line + 1, BROWN);
+    c.Put(g, line + 2, BROWN);
+  }
+  for (int g = 3; g < T; g += 8)
+    for (int h = SlopeLine(base, g) + 3; h < T; ++h) c.Put(g, h, BROWN);
+}
+
+// The teleporter door is drawn 32 x 32 and cut into its four cells.
+Canvas Door() {
+  Canvas d(2 * T, 2 * T);
+  d.Fill(0, 0, 2 * T, 2 * T, GREY);
+  d.Frame(0, 0, 2 * T, 2 * T, DARKGREY);
+  d.Fill(4, 4, 24, 28, BLACK);
+  d.Disc(16, 14, 8, MAGENTA);
+  d.Disc(16, 14, 5, PINK);
+  d.Disc(16, 14, 2, WHITE);
+  for (int x = 5; x < 28; x += 6) d.Put(x, 26, LIGHTCYAN);
+  d.Fill(2, 2, 28, 2, WHITE);
+  return d;
+}
+
+void Lever(Canvas& c, bool on) {
+  c.Fill(4, 6, 8, 8, DARKGREY);
+  c.Frame(4, 6, 8, 8, GREY);
+  if (on) {
+    c.Line(8, 10, 12, 3, WHITE);
+    c.Disc(12, 3, 2, LIGHTGREEN);
+  } else {
+    c.Line(8, 10, 4, 3, WHITE);
+    c.Disc(4, 3, 2, LIGHTRED);
+  }
+}
+
+void Spikes(Canvas& c) {
+  c.Fill(0, T - 3, T, 3, DARKGREY);
+  for (int s = 0; s < 3; ++s) {
+    int x0 = s * 5 + 1;
+    for (int h = 0; h < 12; ++h) {
+      int half = h / 5;
+      for (int x = x0 + 2 - half; x <= x0 + 2 + half; ++x) c.Put(x, 2 + h, x == x0 + 2 ? WHITE : GREY);
+    }
+  }
+}
+
+void Lava(Canvas& c, int frame) {
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) {
+      int wave = (x + frame * 3) % 8;
+      int top = 3 + (wave < 4 ? wave / 2 : (8 - wave) / 2);
+      if (y < top) continue;
+      int n = Noise(x + frame * 5, y, 7);
+      c.Put(x, y, y == top ? YELLOW : n < 25 ? YELLOW : n < 60 ? LIGHTRED : RED);
+    }
+}
+
+void Pole(Canvas& c) {
+  c.Fill(7, 0, 3, T, BROWN);
+  c.Fill(7, 0, 1, T, YELLOW);
+  for (int y = 2; y < T; y += 5) c.Put(9, y, BLACK);
+}
+
+void Switch(Canvas& c, bool floor) {
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) c.Put(x, y, Material("stone", x, y));
+  int y = floor ? 0 : T - 4;
+  c.Fill(4, y, 8, 4, LIGHTRED);
+  c.Fill(5, floor ? y : y + 3, 6, 1, WHITE);
+  c.Frame(3, y, 10, 4, RED);
+}
+
+void Socket(Canvas& c, int colour, bool full) {
+  c.Fill(2, 10, 12, 6, GREY);
+  c.Fill(2, 15, 12, 1, DARKGREY);
+  c.Fill(4, 8, 8, 3, DARKGREY);
+  c.Fill(5, 8, 6, 2, full ? colour : BLACK);
+  c.Fill(3, 12, 10, 1, colour);
+  if (full) {
+    c.Disc(8, 5, 3, colour);
+    c.Put(7, 4, WHITE);
+  }
+}
+
+void Gem(Canvas& c, int cx, int cy, int colour) {
+  for (int y = -4; y <= 4; ++y) {
+    int w = 4 - std::abs(y);
+    for (int x = -w; x <= w; ++x) c.Put(cx + x, cy + y, colour);
+  }
+  c.Put(cx - 1, cy - 2, WHITE);
+}
+
+bool Item(Canvas& c, const std::string& what) {
+  if (what == "ammo") {
+    c.Fill(4, 6, 8, 8, YELLOW);
+    c.Frame(4, 6, 8, 8, BROWN);
+    c.Fill(6, 3, 4, 3, LIGHTRED);
+    c.Fill(7, 9, 2, 3, BROWN);
+  } else if (what == "life") {
+    c.Disc(5, 7, 3, LIGHTRED);
+    c.Disc(10, 7, 3, LIGHTRED);
+    for (int y = 8; y < 14; ++y)
+      for (int x = 2 + (y - 8); x <= 13 - (y - 8); ++x) c.Put(x, y, LIGHTRED);
+    c.Put(4, 6, WHITE);
+  } else if (what == "100") {
+    c.Disc(8, 9, 4, PINK);
+    c.Put(7, 7, WHITE);
+  } else if (what == "200") {
+    c.Fill(4, 5, 8, 8, LIGHTCYAN);
+    c.Frame(4, 5, 8, 8, CYAN);
+  } else if (what == "500") {
+    for (int y = 0; y < 9; ++y) c.Fill(8 - y / 2 - 1, 4 + y, y + 2 - y % 2, 1, LIGHTGREEN);
+  } else if (what == "1000") {
+    c.Line(8, 3, 8, 14, YELLOW);
+    c.Line(3, 8, 13, 8, YELLOW);
+    c.Line(4, 4, 12, 12, YELLOW);
+    c.Line(12, 4, 4, 12, YELLOW);
+    c.Disc(8, 8, 2, WHITE);
+  } else if (what == "2000") {
+    Gem(c, 8, 8, LIGHTBLUE);
+  } else if (what == "5000") {
+    c.Fill(3, 8, 10, 6, YELLOW);
+    c.Fill(3, 5, 2, 3, YELLOW);
+    c.Fill(7, 4, 2, 4, YELLOW);
+    c.Fill(11, 5, 2, 3, YELLOW);
+    c.Put(8, 10, LIGHTRED);
+    c.Fill(3, 13, 10, 1, BROWN);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Drop(Canvas& c, int frame) {
+  for (int y = 0; y < 6; ++y) c.Fill(8 - y / 2, 3 + y, 1 + y, 1, LIGHTBLUE);
+  c.Disc(8, 10, 3, LIGHTBLUE);
+  c.Put(frame ? 7 : 9, 9, WHITE);
+  c.Put(8, 13, BLUE);
+}
+
+void Bridge(Canvas& c, bool on) {
+  if (on) {
+    c.Fill(0, 0, T, T, BROWN);
+    for (int y = 0; y < T; y += 4) c.Fill(0, y, T, 1, YELLOW);
+    c.Fill(0, T - 1, T, 1, BLACK);
+  } else {
+    for (int x = 0; x < T; x += 4) {
+      c.Fill(x, 0, 2, 1, DARKGREY);
+      c.Fill(x, T - 1, 2, 1, DARKGREY);
+    }
+  }
+}
+
+void Gate(Canvas& c, bool closed) {
+  if (closed) {
+    c.Fill(0, 0, T, T, BLACK);
+    for (int x = 1; x < T; x += 5) c.Fill(x, 0, 2, T, GREY);
+    c.Fill(0, 4, T, 2, DARKGREY);
+    c.Fill(0, 11, T, 2, DARKGREY);
+  } else {
+    c.Fill(0, 0, 2, T, DARKGREY);
+    c.Fill(T - 2, 0, 2, T, DARKGREY);
+  }
+}
+
+void Tuft(Canvas& c, bool fern) {
+  int top = fern ? 3 : 9;
+  for (int x = 1; x < T; x += 3) {
+    c.Line(x, T - 1, x + (x % 2 ? 1 : -1), top + (x * 7) % 4, x % 2 ? LIGHTGREEN : GREEN);
+  }
+}
+
+void Leaves(Canvas& c) {
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) {
+      int n = Noise(x, y, 3);
+      if (y > 10 && n < 50) continue;
+      c.Put(x, y, n < 30 ? LIGHTGREEN : n < 85 ? GREEN : kClear);
+    }
+}
+
+void Wall(Canvas& c, const std::string& kind) {
+  for (int y = 0; y < T; ++y)
+    for (int x = 0; x < T; ++x) {
+      int n = Noise(x, y, 11);
+      if (kind == "cave") {
+        c.Put(x, y, n < 8 ? DARKGREY : BLACK);
+      } else {
+        int off = ((y / 8) % 2) * 8;
+        c.Put(x, y, (y % 8 == 7 || (x + off) % 16 == 15) ? BLACK : n < 10 ? BLUE : DARKGREY);
+      }
+    }
+}
+
+bool PaintParts(const std::vector<std::string>& p, Canvas& c) {
+  const std::string& what = p[0];
+  auto arg = [&](size_t i) { return i < p.size() ? p[i] : std::string(); };
+  if (what == "blank") return p.size() == 1;
+  if (what == "fill" || what == "shape") {
+    int type = what == "fill" ? 1 : std::atoi(arg(2).c_str());
+    if (Material(arg(1), 0, 0) == -2) return false;
+    Shape(c, arg(1), type);
+    return true;
+  }
+  if (what == "plank") {
+    int type = std::atoi(arg(1).c_str());
+    if (type != 8 && type != 22 && (type < 16 || type > 21)) return false;
+    Plank(c, type);
+    return true;
+  }
+  if (what == "crate") {
+    c.Fill(0, 0, T, T, BROWN);
+    c.Frame(0, 0, T, T, BLACK);
+    c.Frame(1, 1, T - 2, T - 2, YELLOW);
+    c.Line(2, 2, 13, 13, YELLOW);
+    c.Line(13, 2, 2, 13, YELLOW);
+    return true;
+  }
+  if (what == "door") {
+    static const std::map<std::string, std::pair<int, int>> quarters = {
+        {"tl", {0, 0}}, {"tr", {T, 0}}, {"bl", {0, T}}, {"br", {T, T}}};
+    auto q = quarters.find(arg(1));
+    if (q == quarters.end()) return false;
+    c.Blit(Door(), q->second.first, q->second.second, T, T, 0, 0);
+    return true;
+  }
+  if (what == "lever") { Lever(c, arg(1) == "on"); return arg(1) == "on" || arg(1) == "off"; }
+  if (what == "spikes") { Spikes(c); return true; }
+  if (what == "lava") { Lava(c, std::atoi(arg(1).c_str())); return true; }
+  if (what == "pole") { Pole(c); return true; }
+  if (what == "poleplank") { Plank(c, 8); Pole(c); return true; }
+  if (what == "switch") { Switch(c, arg(1) == "floor"); return arg(1) == "floor" || arg(1) == "ceiling"; }
+  if (what == "socket") { Socket(c, std::atoi(arg(1).c_str()), arg(2) == "full"); return !arg(1).empty(); }
+  if (what == "item") return Item(c, arg(1));
+  if (what == "drop") { Drop(c, std::atoi(arg(1).c_str())); return true; }
+  if (what == "bridge") { Bridge(c, arg(1) == "on"); return true; }
+  if (what == "gate") { Gate(c, arg(1) == "closed"); return true; }
+  if (what == "tuft") { Tuft(c, false); return true; }
+  if (what == "fern") { Tuft(c, true); return true; }
+  if (what == "leaves") { Leaves(c); return true; }
+  if (what == "pillar") {
+    c.Fill(3, 0, 10, T, GREY);
+    c.Fill(3, 0, 2, T, WHITE);
+    c.Fill(11, 0, 2, T, DARKGREY);
+    return true;
+  }
+  if (what == "wall") {
+    if (arg(1) != "cave" && arg(1) != "keep") return false;
+    Wall(c, arg(1));
+    return true;
+  }
+  if (what == "window") {
+    Wall(c, "keep");
+    c.Fill(4, 4, 8, 10, BLUE);
+    c.Disc(8, 5, 4, BLUE);
+    c.Fill(7, 2, 2, 12, DARKGREY);
+    c.Put(5, 6, LIGHTBLUE);
+    return true;
+  }
+  if (what == "torch") {
+    c.Fill(7, 8, 2, 7, BROWN);
+    int f = std::atoi(arg(1).c_str());
+    c.Disc(8, 6, 2, YELLOW);
+    c.Put(8 + (f ? 1 : -1), 3, LIGHTRED);
+    c.Put(8, 4, f ? YELLOW : LIGHTRED);
+    c.Put(8, 6, WHITE);
+    return true;
+  }
+  if (what == "trunk") {
+    c.Fill(5, 0, 6, T, BROWN);
+    c.Fill(5, 0, 1, T, BLACK);
+    c.Fill(10, 0, 1, T, BLACK);
+    for (int y = 2; y < T; y += 5) c.Put(7, y, BLACK);
+    return true;
+  }
+  if (what == "crown") { Leaves(c); c.Fill(0, 0, T, 2, GREEN); return true; }
+  if (what == "passage") {
+    for (int y = 0; y < T; ++y)
+      for (int x = 0; x < T; ++x) c.Put(x, y, Noise(x, y, 5) < 6 ? DARKGREY : BLACK);
+    return true;
+  }
+  if (what == "sign") {
+    c.Fill(7, 6, 2, 10, BROWN);
+    c.Fill(1, 1, 12, 6, YELLOW);
+    c.Frame(1, 1, 12, 6, BROWN);
+    c.Line(3, 4, 10, 4, BLACK);
+    c.Line(8, 2, 10, 4, BLACK);
+    c.Line(8, 6, 10, 4, BLACK);
+    c.Fill(13, 3, 2, 2, YELLOW);
+    return true;
+  }
+  if (what == "wm") {
+    const std::string& k = arg(1);
+    auto grass = [&] {
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) c.Put(x, y, Noise(x, y, 9) < 10 ? LIGHTGREEN : GREEN);
+    };
+    if (k == "grass") { grass(); return true; }
+    if (k == "water") {
+      int f = std::atoi(arg(2).c_str());
+      c.Fill(0, 0, T, T, BLUE);
+      for (int y = 2; y < T; y += 5)
+        for (int x = 0; x < T; ++x)
+          if ((x + f * 2 + y) % 6 < 2) c.Put(x, y, LIGHTBLUE);
+      return true;
+    }
+    if (k == "path") {
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) c.Put(x, y, Noise(x, y, 13) < 15 ? BROWN : YELLOW);
+      return true;
+    }
+    if (k == "tree") {
+      grass();
+      c.Fill(7, 11, 3, 5, BROWN);
+      c.Disc(8, 7, 7, BLACK);
+      c.Disc(8, 7, 6, GREEN);
+      c.Disc(6, 5, 2, LIGHTGREEN);
+      return true;
+    }
+    if (k == "mountain") {
+      grass();
+      for (int y = 0; y < T; ++y) {
+        int w = y / 2 + 1;
+        c.Fill(8 - w, y, 2 * w, 1, y < 4 ? WHITE : (y % 3 ? GREY : DARKGREY));
+      }
+      return true;
+    }
+    if (k == "glade") {
+      grass();
+      c.Disc(5, 6, 2, YELLOW);
+      c.Disc(11, 10, 2, PINK);
+      c.Disc(4, 12, 1, LIGHTRED);
+      c.Frame(0, 0, T, T, YELLOW);
+      return true;
+    }
+    if (k == "cave") {
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) c.Put(x, y, Material("rock", x, y));
+      c.Disc(8, 12, 6, BLACK);
+      c.Fill(2, 12, 12, 4, BLACK);
+      return true;
+    }
+    if (k == "keep") {
+      grass();
+      c.Fill(2, 6, 12, 10, GREY);
+      for (int x = 2; x < 14; x += 4) c.Fill(x, 4, 2, 2, GREY);
+      c.Fill(6, 10, 4, 6, BLACK);
+      c.Line(8, 0, 8, 5, BLACK);
+      c.Fill(9, 0, 4, 2, LIGHTRED);
+      return true;
+    }
+    if (k == "rubble") {
+      for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) c.Put(x, y, YELLOW);
+      c.Disc(5, 6, 4, DARKGREY);
+      c.Disc(11, 10, 4, GREY);
+      c.Disc(5, 12, 3, GREY);
+      c.Put(4, 4, WHITE);
+      return true;
+    }
+    if (k == "bridge") {
+      c.Fill(0, 0, T, T, BLUE);
+      c.Fill(0, 2, T, 12, BROWN);
+      for (int x = 0; x < T; x += 4) c.Fill(x, 2, 1, 12, BLACK);
+      c.Fill(0, 2, T, 1, YELLOW);
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CollisionSolid(int type, int g, int h) {
+  switch (type) {
+    case 1: case 15: return true;
+    case 2: case 3: case 4: case 5: case 6: case 7: return h >= SlopeLine(type, g);
+    case 8: return h == 0;
+    case 9: return h <= SlopeLine(4, g);
+    case 10: return h <= SlopeLine(5, g);
+    case 11: return h <= SlopeLine(2, g);
+    case 12: return h <= SlopeLine(3, g);
+    case 13: return h <= SlopeLine(7, g);
+    case 14: return h <= SlopeLine(6, g);
+    case 16: case 17: case 18: case 19: case 20: case 21: return h == SlopeLine(type - 14, g);
+    case 22: return h == T - 1;
+    default: return false;
+  }
+}
+
+bool PaintLook(const std::string& look, Canvas& cell, std::string& error) {
+  if (look.empty() || !PaintParts(Split(look), cell)) {
+    error = "unknown look \"" + look + "\"";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace episode
