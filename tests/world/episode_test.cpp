@@ -10,8 +10,10 @@
 
 #include "engine/config.h"
 #include "engine/ini.h"
+#include "platform/embedded_data.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
+#include "resources/embedded.h"
 #include "world/info.h"
 #include "world/level.h"
 #include "world/map_item_dictionary.h"
@@ -60,7 +62,14 @@ bool PicturesBuilt() { return fs::exists("Data/Graphics"); }
 // Empty when the picture loads and holds the cells; else what is wrong.
 std::string CheckPicture(const std::string& path, int cellW, int cellH, int cells, bool exact) {
   if (path.rfind("Data/Graphics/", 0) == 0 && !PicturesBuilt()) return "";
-  std::string url = path.rfind("gen/", 0) == 0 ? "incbin::incbin/" + path.substr(4) : path;
+  std::string url = path;
+  if (path.rfind("gen/", 0) == 0) {  // built into the program as incbin/<name>
+    std::string name = "incbin/" + path.substr(4);
+    const TEmbeddedFile* f = FindEmbeddedFile(name.c_str());
+    if (!f) return path + " is not built in";
+    RegisterEmbeddedData(name, f->Data, f->Size);
+    url = "incbin::" + name;
+  }
   auto pm = LoadPixmap(url);
   if (!pm) return path + " does not load";
   int have = (pm->Width / cellW) * (pm->Height / cellH);
