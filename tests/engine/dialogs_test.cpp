@@ -1,0 +1,111 @@
+#include "engine/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/renderer.h"
+#include "platform/filesystem.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+#include "tests/support/renderer_screen.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+// Separate presses two frames apart; the first after the dialog's first frame.
+std::string Presses(const std::string& keys) {
+  std::string script = "wait 1\n";
+  std::istringstream in(keys);
+  for (std::string k; in >> k;) script += "press " + k + "\nwait 2\n";
+  return script;
+}
+
+int32_t Select(int count, const std::string& keys) {
+  auto rend = OpenRendererScreen(Presses(keys));
+  std::vector<std::string> items;
+  for (int i = 0; i < count; ++i) items.push_back("line " + std::to_string(i));
+  return SelectFromList("Title", items, *rend);
+}
+
+}  // namespace
+
+TEST(SelectFromList, WrapsAtBothEndsAndEscCancels) {
+  struct Case {
+    int count;
+    const char* keys;
+    int32_t result;
+  } cases[] = {
+      {3, "40 13", 1},        // Enter on the second
+      {3, "38 13", 2},        // Up on the first selects the last
+      {3, "40 40 40 13", 0},  // Down on the last selects the first
+      {3, "40 27", -1},
+      {1, "40 38 13", 0},
+      {300, "38 13", 299},  // more than a byte counts, and more than fit
+      {300, "38 38 40 40 40 13", 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Select(c.count, c.keys), c.result) << c.count << ": " << c.keys;
+}
+
+TEST(SelectFromList, NoItemsReturnsAtOnce) {
+  auto rend = OpenRendererScreen();
+  EXPECT_EQ(SelectFromList("Title", {}, *rend), -1);
+}
+
+TEST(SelectFromList, ClearsTheScreenAndShowsOnlyItsWindowCentred) {
+  TScratchDir dir;
+  const std::string shot = dir.File("list.png");
+  auto rend = OpenRendererScreen("wait 1\nsnap " + shot + "\npress 27\nwait 2");
+  rend->SetClsColorValue(0x102030);
+  rend->SetColorValue(0x445566);
+  rend->DrawRec(0, 0, 320, 240);
+  EXPECT_EQ(SelectFromList("Title", {"one", "two"}, *rend), -1);
+  EXPECT_EQ(rend->GetColorValue(), 0x445566);
+  std::shared_ptr<TPixmap> p = LoadPixmap(shot);
+  ASSERT_TRUE(p);
+  TBox window{p->Width, p->Height, -1, -1};
+  for (int y = 0; y < p->Height; ++y)
+    for (int x = 0; x < p->Width; ++x) {
+      const uint32_t c = p->ReadPixel(x, y) & 0xFFFFFF;
+      EXPECT_NE(c, 0x445566u) << x << "," << y;
+      if (c != 0x102030)
+        window = {std::min(window.X0, x), std::min(window.Y0, y), std::max(window.X1, x), std::max(window.Y1, y)};
+    }
+  EXPECT_NEAR((window.X0 + window.X1) / 2.0, 320, 2);          // centred
+  EXPECT_NEAR((window.Y0 + window.Y1) / 2.0, 240 - 6 * 2, 2);  // the title bar sits above the interior
+}
+
+class OpenFileDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir.Write("Sub/b.txt", "");
+    Dir.Write("a.txt", "");
+    Root = Dir.Path.string();
+  }
+  std::string Open(const std::string& keys, const std::string& start = "") {
+    auto rend = OpenRendererScreen(Presses(keys));
+    return ShowOpenFileDialog(start.empty() ? Root : start, *rend, 0);
+  }
+  TScratchDir Dir;
+  std::string Root;
+};
+
+TEST_F(OpenFileDialog, EnterOnAFileReturnsItsPath) {
+  // The list: "..", "SUB", "a.txt".
+  EXPECT_EQ(Open("40 40 13"), Root + "/a.txt");
+}
+
+TEST_F(OpenFileDialog, FoldersOpenUnderTheirStoredName) { EXPECT_EQ(Open("40 13 40 13"), Root + "/Sub/b.txt"); }
+
+TEST_F(OpenFileDialog, DotDotGoesUpAndEscCancelsAfterFolderMoves) {
+  EXPECT_EQ(Open("13 40 40 13", Root + "/Sub"), Root + "/a.txt");
+  EXPECT_EQ(Open("40 13 27"), "");
+  EXPECT_EQ(Open("9 27"), "");  // Tab only redraws
+}
+
+TEST_F(OpenFileDialog, AnimatedDialogStillReturnsAndRestoresTheColour) {
+  auto rend = OpenRendererScreen("wait 12\npress 40\nwait 2\npress 40\nwait 2\npress 13\nwait 14");
+  rend->SetColorValue(0x123456);
+  EXPECT_EQ(ShowOpenFileDialog(Root, *rend, 1), Root + "/a.txt");
+  EXPECT_EQ(rend->GetColorValue(), 0x123456);
+}

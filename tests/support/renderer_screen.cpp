@@ -1,0 +1,41 @@
+#include "tests/support/renderer_screen.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/key_repeat.h"
+#include "engine/renderer.h"
+#include "platform/graphics.h"
+#include "platform/pixmap.h"
+#include "tests/support/embedded_resources.h"
+
+std::unique_ptr<TRenderer> OpenRendererScreen(const std::string& script) {
+  RegisterTestResources();
+  OpenTestScreen(640, 480, script);
+  // Repeat counts belong to the whole run; a new session starts them afresh.
+  FlushKeysRepeat();
+  std::unique_ptr<TRenderer> rend = TRenderer::Create(-1, -1);
+  rend->SetColorValue(0xFFFFFF);
+  return rend;
+}
+
+TBox BoxOfInRows(uint32_t rgb, int y0, int y1) {
+  std::shared_ptr<TPixmap> p = GrabScreenToPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
+  TBox b{p->Width, p->Height, -1, -1};
+  for (int y = std::max(y0, 0); y <= std::min(y1, p->Height - 1); ++y)
+    for (int x = 0; x < p->Width; ++x)
+      if ((p->ReadPixel(x, y) & 0xFFFFFF) == rgb) {
+        b.X0 = std::min(b.X0, x);
+        b.Y0 = std::min(b.Y0, y);
+        b.X1 = std::max(b.X1, x);
+        b.Y1 = std::max(b.Y1, y);
+      }
+  return b.X1 < 0 ? TBox{} : b;
+}
+
+void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgb) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::shared_ptr<TPixmap> p = CreatePixmap(width, height);
+  ClearPixmap(p, 0xFF000000u | rgb);
+  SavePixmapPNG(p, path, 9);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Tests of modal engine loops: a headless 640 x 480 window with a renderer over
+// the 320 x 240 virtual screen (scale 2), its input fed by the script.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "tests/support/screen_probe.h"
+
+class TRenderer;
+
+std::unique_ptr<TRenderer> OpenRendererScreen(const std::string& script = "");
+
+// The smallest box around the pixels of that colour within rows y0..y1.
+TBox BoxOfInRows(uint32_t rgb, int y0, int y1);
+
+// Writes a PNG of one colour (0xRRGGBB, opaque).
+void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgb);
