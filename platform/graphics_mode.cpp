@@ -1,8 +1,7 @@
 // Display modes, opening and closing the window, and the mouse pointer.
 #include <SDL.h>
 
-#include <algorithm>
-
+#include "platform/display_modes.h"
 #include "platform/gfx_state.h"
 #include "platform/headless.h"
 #include "platform/latin1.h"
@@ -11,26 +10,10 @@
 
 namespace {
 
-// Window sizes offered besides the display's own modes when they fit the desktop.
-constexpr SDL_Point kWindowSizes[] = {{640, 480},   {800, 600},   {1024, 768},  {1152, 864},  {1280, 720},
-                                      {1280, 960},  {1280, 1024}, {1366, 768},  {1600, 900},  {1920, 1080}};
-
 int DesktopHz(int display) {
   SDL_DisplayMode desk;
   if (SDL_GetDesktopDisplayMode(display, &desk) == 0 && desk.refresh_rate > 0) return desk.refresh_rate;
   return 60;
-}
-
-// Depth as a user names it: 24-bit formats with padding are "32 bits".
-int ModeDepth(Uint32 format) {
-  int bits = SDL_BITSPERPIXEL(format);
-  return bits == 24 ? 32 : bits;
-}
-
-void AddMode(std::vector<TGraphicsMode>& modes, const TGraphicsMode& m) {
-  for (const TGraphicsMode& o : modes)
-    if (o.Width == m.Width && o.Height == m.Height && o.Depth == m.Depth && o.Hz == m.Hz) return;
-  modes.push_back(m);
 }
 
 // The full-screen mode SDL should switch to for the request.
@@ -69,19 +52,18 @@ std::vector<TGraphicsMode> GraphicsModes() {
     return modes;
   }
   if (!InitVideo()) return modes;
-  int desktopHz = DesktopHz(0);
+  std::vector<TGraphicsMode> display;
   int n = SDL_GetNumDisplayModes(0);
   for (int i = 0; i < n; ++i) {
     SDL_DisplayMode dm;
-    if (SDL_GetDisplayMode(0, i, &dm) != 0) continue;
-    AddMode(modes, {dm.w, dm.h, ModeDepth(dm.format), dm.refresh_rate > 0 ? dm.refresh_rate : desktopHz});
+    if (SDL_GetDisplayMode(0, i, &dm) == 0)
+      display.push_back({dm.w, dm.h, static_cast<int>(SDL_BITSPERPIXEL(dm.format)), dm.refresh_rate});
   }
+  TGraphicsMode desktop;
   SDL_DisplayMode desk;
-  if (SDL_GetDesktopDisplayMode(0, &desk) == 0) {
-    for (const SDL_Point& s : kWindowSizes)
-      if (s.x <= desk.w && s.y <= desk.h) AddMode(modes, {s.x, s.y, ModeDepth(desk.format), desktopHz});
-  }
-  return modes;
+  if (SDL_GetDesktopDisplayMode(0, &desk) == 0)
+    desktop = {desk.w, desk.h, static_cast<int>(SDL_BITSPERPIXEL(desk.format)), desk.refresh_rate};
+  return OfferedModes(display, desktop);
 }
 
 std::shared_ptr<TGraphics> OpenGraphics(int width, int height, int depth, int hz, int flags) {
