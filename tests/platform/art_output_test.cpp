@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/pixmap.h"
 #include "resources/embedded.h"
 
 namespace fs = std::filesystem;
@@ -89,6 +92,29 @@ TEST(ArtOutput, EveryPictureHoldsItsCells) {
       EXPECT_EQ(h, n.CellH);
     }
     EXPECT_GE((w / n.CellW) * (h / n.CellH), n.Cells) << w << " x " << h;
+  }
+}
+
+// The episode's pictures decode, and use only the 16 colours of the palette, fully opaque or fully clear.
+TEST(ArtOutput, EpisodePicturesUseThePalette) {
+  const std::set<std::uint32_t> palette = {0x000000, 0x0000A8, 0x00A800, 0x00A8A8, 0xA80000, 0xA800A8,
+                                           0xA85400, 0xA8A8A8, 0x545454, 0x5454FC, 0x54FC54, 0x54FCFC,
+                                           0xFC5454, 0xFC54FC, 0xFCFC54, 0xFCFCFC};
+  for (const PictureNeed& n : ReadTable()) {
+    if (n.Path.rfind("Data/", 0) != 0) continue;
+    SCOPED_TRACE(n.Path);
+    std::shared_ptr<TPixmap> pm = LoadPixmap((BuildDir() / n.Path).string());
+    ASSERT_NE(pm, nullptr);
+    int opaque = 0, stray = 0;
+    for (int y = 0; y < pm->Height; ++y)
+      for (int x = 0; x < pm->Width; ++x) {
+        std::uint32_t p = pm->ReadPixel(x, y);
+        if ((p >> 24) == 0) continue;
+        ++opaque;
+        if ((p >> 24) != 0xFF || !palette.count(p & 0xFFFFFF)) ++stray;
+      }
+    EXPECT_GT(opaque, 0) << "nothing drawn";
+    EXPECT_EQ(stray, 0);
   }
 }
 

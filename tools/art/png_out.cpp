@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/pixmap.h"
+
 namespace art {
 
 const unsigned kPalette[16] = {0x000000, 0x0000A8, 0x00A800, 0x00A8A8, 0xA80000, 0xA800A8,
@@ -53,25 +55,16 @@ bool Write(const std::string& path, int h, const std::vector<std::vector<png_byt
 }  // namespace
 
 bool SaveRGBA(const Canvas& c, const std::string& path) {
-  int wd = c.Width(), h = c.Height();
-  std::vector<std::vector<png_byte>> rows(h, std::vector<png_byte>(static_cast<size_t>(wd) * 4));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < wd; ++x) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::shared_ptr<TPixmap> pm = CreatePixmap(c.Width(), c.Height(), PF_RGBA8888);
+  if (!pm) return false;
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
       int p = c.Get(x, y);
-      png_byte* o = &rows[y][x * 4];
-      if (p == kClear || p > 15) {
-        o[0] = o[1] = o[2] = o[3] = 0;
-        continue;
-      }
-      o[0] = (kPalette[p] >> 16) & 0xFF;
-      o[1] = (kPalette[p] >> 8) & 0xFF;
-      o[2] = kPalette[p] & 0xFF;
-      o[3] = 255;
+      pm->WritePixel(x, y, (p == kClear || p > 15) ? 0u : 0xFF000000u | kPalette[p]);
     }
-  return Write(path, h, rows, [&](png_structp png, png_infop info) {
-    png_set_IHDR(png, info, wd, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-  });
+  return SavePixmapPNG(pm, path, 9);
 }
 
 bool SaveOneBit(const Canvas& c, const std::string& path) {

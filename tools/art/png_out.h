@@ -1,6 +1,7 @@
 #pragma once
-// Writes canvases as PNG files: 8-bit RGBA through the palette, or 1-bit
-// white-on-transparent for the embedded intro shapes.
+// Writes canvases as PNG files: 8-bit RGBA through the palette (with the
+// platform's PNG writer), or 1-bit white-on-transparent for the embedded intro
+// shapes, which the platform does not write.
 #include <string>
 
 #include "tools/art/canvas.h"
