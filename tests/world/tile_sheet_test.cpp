@@ -63,6 +63,18 @@ TEST(TileSheet, BadSheetsEndTheProgram) {
   EXPECT_EXIT(TTileSet().LoadTilesetIni("none.ini"), testing::ExitedWithCode(1), "");
 }
 
+TEST(TileSheet, ImportedSheetNameMustStayInsideData) {
+  TScratchDir dir(true);
+  WriteSheet(dir, "rock", 160, 48);
+  dir.Write("inside.ini", "[TileSet]\nMaxTile=0\nImageFile=rock\n");
+  dir.Write("outside.ini", "[TileSet]\nMaxTile=0\nImageFile=../Tileset/rock\n");
+  TTileSet set;
+  set.LoadTilesetIni("inside.ini");
+  EXPECT_EQ(set.TileCells, 30);
+  // The same picture, named by a path that climbs out first, is not looked for.
+  EXPECT_EXIT(TTileSet().LoadTilesetIni("outside.ini"), testing::ExitedWithCode(1), "");
+}
+
 TEST(CollisionIcons, EmbeddedStripHasOneIconPerType) {
   RegisterLevelData();
   auto strip = LoadPixmap("incbin::incbin/colpics.png");
