@@ -258,6 +258,35 @@ TEST(Episode, LevelsLoadWithBorderOnePlayerAndKnownItems) {
   for (int i = 0; i <= consts.LVL_MAXLVL; ++i) EXPECT_TRUE(entrances.count(i)) << "no entrance to level " << i;
 }
 
+// Where the hero reads the target of a switch, socket or door, the info layer
+// holds one; a door leads to a free cell, a switch or socket to a tile that
+// changes when toggled.
+TEST(Episode, SwitchesSocketsAndDoorsHaveTargets) {
+  for (const auto& name : LevelNames()) {
+    SCOPED_TRACE(name);
+    auto level = ReadLevel(name);
+    ASSERT_TRUE(level);
+    TTileSet set;
+    ASSERT_EQ(set.ReadTilesetFile("Data/Tileset/" + level->Tileset + ".til"), TTilesetRead::Ok);
+    auto type = [&](int x, int y) { return level->InLevel(x, y) ? set.GetTileInfo(level->LevelMap[x][y]) : 0; };
+    for (int x = 0; x < level->MapWidth; ++x)
+      for (int y = 0; y < level->MapHeight; ++y) {
+        int t = type(x, y);
+        bool door = t == TILETYPE_DOOR && type(x, y + 1) == TILETYPE_DOOR && type(x + 1, y) != TILETYPE_DOOR;
+        bool switcher = t == TILETYPE_WALLSWITCH || t == TILETYPE_FLOORSWITCH || (t >= 10 && t <= 13);
+        if (!door && !switcher) continue;
+        int v = level->InfoLayer[x][y];
+        ASSERT_TRUE(IsTargetInfo(v)) << "no target at " << x << ", " << y;
+        int target = level->LevelMap[TargetX(v)][TargetY(v)];
+        if (door) {
+          EXPECT_EQ(set.GetCollisionInfo(target), 0) << "door at " << x << ", " << y;
+        } else {
+          EXPECT_NE(set.GetToggledTile(target), target) << "switch at " << x << ", " << y;
+        }
+      }
+  }
+}
+
 TEST(Episode, EveryPlaceableClassHasAMapItem) {
   auto items = TMapItemDictionary::Create();
   items->LoadDictionary();

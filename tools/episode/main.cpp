@@ -54,9 +54,12 @@ void Texts(Build& b) {
   std::string error;
   fs::create_directories(b.Data);
   if (!ConvertTextFile((b.Content / "game.ini").string(), (b.Data / "game.ini").string(), error)) b.Fail(error);
-  for (const auto& [folder, out] : {std::pair{"Languages", "Languages"}, std::pair{"text", "Text"}})
-    for (const auto& f : b.Sources(folder, folder == std::string("text") ? ".txt" : ".ini"))
-      if (!ConvertTextFile(f.string(), b.Out(out, f.filename().string()).string(), error)) b.Fail(error);
+  struct Folder {
+    const char *Source, *Ext, *Out;
+  };
+  for (const Folder& f : {Folder{"Languages", ".ini", "Languages"}, Folder{"text", ".txt", "Text"}})
+    for (const auto& file : b.Sources(f.Source, f.Ext))
+      if (!ConvertTextFile(file.string(), b.Out(f.Out, file.filename().string()).string(), error)) b.Fail(error);
 }
 
 void TileSets(Build& b) {
