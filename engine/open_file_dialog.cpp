@@ -25,7 +25,8 @@ void AnimateWindow(TRenderer& rend, const std::shared_ptr<TImage>& background, i
 std::string ShowOpenFileDialog(const std::string& startFolder, TRenderer& rend, int32_t animate) {
   const int32_t x0 = static_cast<int32_t>((rend.Width - kWinW) / 2);
   const int32_t y0 = static_cast<int32_t>((rend.Height - kWinH) / 2);
-  std::string path = AbsolutePath(startFolder);
+  // Names as stored: a start folder from the lower-cased command line still shows as on disk.
+  std::string path = ResolvePath(AbsolutePath(startFolder));
   std::unique_ptr<TListBox> list = TListBox::Create(x0 + 5, y0 + 16, 210, 140, rend, 10);
   const std::shared_ptr<TImage> background = GrabBackground();
   const int64_t entryColor = rend.GetColorValue();
