@@ -95,33 +95,27 @@ Canvas Slug(int frame) {
     c.Outline(0);
     return c;
   }
-  double len = frame == 1 ? 15 : 18, hgt = frame == 1 ? 7.5 : 6;
-  double lift = frame == 2 ? 2 : 0;
-  double head = 20.5, tail = head - len;
-  // Body: a hump toward the head, a thin tail.
-  c.Poly({{tail, 22.5},
-          {head + 1, 22.5},
-          {head + 1, 22.5 - hgt},
-          {head - 3, 22.5 - hgt - 1.5 - lift},
-          {head - 8, 22.5 - hgt + 0.5 - lift},
-          {tail + 3, 21 - lift * 0.5}},
-         body);
-  c.Ellipse(head - 1.5, 22.5 - hgt * 0.6 - lift * 0.5, 3.5, hgt * 0.55, body);
-  c.Rect(static_cast<int>(tail + 2), 21, static_cast<int>(len - 3), 1, shade);
-  c.Disc(head - 7, 18.5 - lift, 1.2, spot);
-  c.Disc(head - 11, 19.5 - lift * 0.7, 1.0, spot);
-  // Eye stalks.
-  double sy = 22.5 - hgt - 1;
-  c.Stroke(head - 1, sy, head + 1, sy - 5, 0.5, body);
-  c.Stroke(head - 3, sy, head - 2.5, sy - 4, 0.5, shade);
-  c.Disc(head + 1.2, sy - 5.5, 1.5, 15);
-  c.Set(static_cast<int>(head + 2), static_cast<int>(sy - 5.5), 0);
-  c.Disc(head - 2.5, sy - 4.5, 1.2, 15);
-  c.Set(static_cast<int>(head - 2), static_cast<int>(sy - 4.5), 0);
-  c.Rect(static_cast<int>(head), 20, 2, 1, 0);
+  // Crawling stretches the body (frame 0) and bunches it up (frame 1).
+  double len = frame == 1 ? 14 : 17, hump = frame == 1 ? 5.5 : 4.2, lift = frame == 2 ? 1.5 : 0;
+  double head = 19.5, tail = head - len;
+  double hy = 23 - hump - 3.6 - lift;                                        // centre of the head
+  c.Ellipse((tail + head) / 2, 20.8 - lift * 0.5, len / 2 + 1, 2.2, shade);  // the foot
+  c.Ellipse((tail + head) / 2 - 1, 23 - hump * 0.55 - lift, len / 2, hump * 0.6 + 0.6, body);
+  c.Ellipse(tail + 2.5, 21.3 - lift * 0.3, 3, 1.5, body);
+  c.Disc(head - 1, hy + 1, 3.8, body);
+  c.Disc(head - 8, 23 - hump - 0.3 - lift, 1.1, spot);
+  c.Disc(head - 12, 22 - hump * 0.7 - lift, 0.9, spot);
+  // Eye stalks on the head, the far one darker.
+  c.Stroke(head - 2.5, hy - 2, head - 2, hy - 6, 0.5, shade);
+  c.Disc(head - 2, hy - 6.5, 1.2, 15);
+  c.Set(static_cast<int>(head - 1.5), static_cast<int>(hy - 6.5), 0);
+  c.Stroke(head, hy - 2, head + 1.5, hy - 7, 0.55, body);
+  c.Disc(head + 1.7, hy - 7.5, 1.5, 15);
+  c.Set(static_cast<int>(head + 2.5), static_cast<int>(hy - 7.5), 0);
+  c.Rect(static_cast<int>(head) + 1, static_cast<int>(hy) + 2, 2, 1, 0);
   if (frame == 2) {
-    c.Ellipse(tail + 3, 23, 3, 1, 10);
-    c.Disc(tail + 2, 23.2, 0.8, 10);
+    c.Ellipse(tail + 2, 23, 3, 1, 10);
+    c.Disc(tail + 1, 23.2, 0.8, 10);
   }
   c.Outline(0);
   return c;

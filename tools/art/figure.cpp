@@ -269,8 +269,9 @@ Canvas DrawFigure(const Pose& p, const FigureStyle& st) {
     c.Ellipse(end.X - 0.5, end.Y - 0.2, 2.0, 1.4, st.Shoes);
     DrawLimb(c, {hip.X + 2, hip.Y}, p.LegF, 1, 6, 5.5, 2.2, st.Pants, st.Pants, false, &end, &d);
     c.Ellipse(end.X + 0.5, end.Y - 0.2, 2.0, 1.4, st.Shoes);
-    c.Stroke(hip.X, hip.Y - 1, shoulder.X, shoulder.Y, 4.0, st.Shirt);
-    c.Rect(static_cast<int>(hip.X) - 4, static_cast<int>(hip.Y) - 2, 9, 3, st.Pants);
+    c.Stroke(hip.X, hip.Y - 3.5, shoulder.X, shoulder.Y, 4.0, st.Shirt);
+    c.Rect(static_cast<int>(hip.X) - 4, static_cast<int>(hip.Y) - 2, 9, 4, st.Pants);
+    c.Rect(static_cast<int>(hip.X) - 4, static_cast<int>(hip.Y) - 2, 9, 1, st.Shoes);  // belt
     Canvas body = c;
     body.Outline(0);
     c = body;

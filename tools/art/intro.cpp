@@ -36,9 +36,9 @@ void DrawIntroPictures(Context& cx) {
   TextStyle st;
   st.Color = 14;
   st.ScaleY = 3;
-  st.Shadow = 4;
   Canvas team2(106, 28);
   cx.TextCentred(team2, 53, 3, "THE TARNOVEX TEAM", st);
+  team2.Outline(4);
   cx.SaveEmbedded("intro_team2.png", team2, false);
 
   Canvas team3(96, 52);
