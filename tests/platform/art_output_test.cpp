@@ -129,6 +129,33 @@ TEST(ArtOutput, GeneratedPicturesAreEmbedded) {
   }
 }
 
+// The intro's shapes are 1-bit palette pictures: white where drawn, clear elsewhere.
+TEST(ArtOutput, IntroShapesAreOneBitWhiteOnClear) {
+  for (const char* name : {"gen/zolt.png", "gen/engine.png", "gen/intro_a.png", "gen/intro_b.png"}) {
+    SCOPED_TRACE(name);
+    std::string bytes = ReadBytes(BuildDir() / name);
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[24], 1) << "bit depth";
+    EXPECT_EQ(bytes[25], 3) << "colour type (palette)";
+    std::shared_ptr<TPixmap> pm = LoadPixmap((BuildDir() / name).string());
+    ASSERT_NE(pm, nullptr);
+    int white = 0, clear = 0, other = 0;
+    for (int y = 0; y < pm->Height; ++y)
+      for (int x = 0; x < pm->Width; ++x) {
+        std::uint32_t p = pm->ReadPixel(x, y);
+        if (p == 0xFFFFFFFFu)
+          ++white;
+        else if ((p >> 24) == 0)
+          ++clear;
+        else
+          ++other;
+      }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(clear, 0);
+    EXPECT_EQ(other, 0);
+  }
+}
+
 // Drawn again into a fresh folder, the pictures are the listed ones, byte for byte those of the build.
 TEST(ArtOutput, DrawingAgainGivesTheSameFiles) {
   fs::path gen = BuildDir() / "tools" / "art" / "artgen";
