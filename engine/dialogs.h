@@ -15,7 +15,10 @@ std::string ShowOpenFileDialog(const std::string& startFolder, TRenderer& render
 // (also at once for an empty list). Lists taller than the screen scroll.
 int32_t SelectFromList(const std::string& title, const std::vector<std::string>& items, TRenderer& renderer);
 
-// Makes ShowOpenFileDialog the system file dialog's stand-in where no dialog
-// program is installed. It needs an open graphics mode; saving has no own
-// dialog and is answered "".
+// The open dialog in the system file dialog's form, starting in path's folder
+// (or path itself when it is one). It needs an open graphics mode; saving has
+// no own dialog and is answered "".
+std::string OwnFileDialog(const std::string& title, const std::string& filter, bool save, const std::string& path);
+// Makes OwnFileDialog the system file dialog's stand-in where no dialog
+// program is installed.
 void InstallOwnFileDialog();

@@ -7,12 +7,10 @@
 #include "platform/image.h"
 #include "platform/system.h"
 
-namespace {
-
 // The dialog draws with a renderer of its own; whoever called keeps the
 // layer's scale, font and picture flags they had.
-std::string OpenWithOwnDialog(const std::string& path) {
-  if (GraphicsWidth() <= 0) return "";
+std::string OwnFileDialog(const std::string&, const std::string&, bool save, const std::string& path) {
+  if (save || GraphicsWidth() <= 0) return "";
   float scaleX = 1, scaleY = 1;
   GetScale(scaleX, scaleY);
   const std::shared_ptr<TImageFont> font = GetImageFont();
@@ -29,10 +27,4 @@ std::string OpenWithOwnDialog(const std::string& path) {
   return result;
 }
 
-}  // namespace
-
-void InstallOwnFileDialog() {
-  SetFileDialogFallback([](const std::string&, const std::string&, bool save, const std::string& path) {
-    return save ? std::string() : OpenWithOwnDialog(path);
-  });
-}
+void InstallOwnFileDialog() { SetFileDialogFallback(OwnFileDialog); }

@@ -51,17 +51,22 @@ std::string TListBox::GetSelected() const {
   return items[static_cast<std::size_t>(SelItem)];
 }
 
-void TListBox::Draw(int32_t focused) {
-  TSavedColor keepColor(*Rend);
+void TListBox::DrawPanel(int32_t h) {
   const float x = static_cast<float>(X), y = static_cast<float>(Y), w = static_cast<float>(W);
   Rend->SetColorValue(0x000000);
-  Rend->DrawRec(x - 1, y - 1, w + 2, static_cast<float>(H + 2));
-  TSavedViewport keepViewport;
-  Rend->SetViewPrt(x, y, w, static_cast<float>(H));
+  Rend->DrawRec(x - 1, y - 1, w + 2, static_cast<float>(h + 2));
+  Rend->SetViewPrt(x, y, w, static_cast<float>(h));
   Rend->SetColor16(GlobalConsts.WIN_BACKCOLOR);
-  Rend->DrawRec(x, y, w, static_cast<float>(H));
+  Rend->DrawRec(x, y, w, static_cast<float>(h));
   Rend->SetColor16(GlobalConsts.WIN_TEXTCOLOR);
+}
+
+void TListBox::Draw(int32_t focused) {
+  TSavedColor keepColor(*Rend);
+  TSavedViewport keepViewport;
+  DrawPanel(H);
   if (ItemCount <= 0) return;
+  const float x = static_cast<float>(X), w = static_cast<float>(W);
   for (int32_t i = 0; i < std::min(MaxLines, ItemCount - TopItem); ++i)
     if (TopItem + i >= 0)
       Rend->DrawTxt(items[static_cast<std::size_t>(TopItem + i)], x, static_cast<float>(Y + i * CellH));
@@ -78,15 +83,9 @@ void TComboBox::Draw(int32_t open) {
     return;
   }
   TSavedColor keepColor(*Rend);
-  const float x = static_cast<float>(X), y = static_cast<float>(Y), w = static_cast<float>(W);
-  Rend->SetColorValue(0x000000);
-  Rend->DrawRec(x - 1, y - 1, w + 2, static_cast<float>(CellH + 2));
   TSavedViewport keepViewport;
-  Rend->SetViewPrt(x, y, w, static_cast<float>(CellH));
-  Rend->SetColor16(GlobalConsts.WIN_BACKCOLOR);
-  Rend->DrawRec(x, y, w, static_cast<float>(CellH));
-  Rend->SetColor16(GlobalConsts.WIN_TEXTCOLOR);
-  Rend->DrawTxt(GetSelected(), x, y);
+  DrawPanel(CellH);
+  Rend->DrawTxt(GetSelected(), static_cast<float>(X), static_cast<float>(Y));
 }
 
 void TListBox::FollowUp() {

@@ -73,6 +73,9 @@ class TListBox {
  protected:
   TListBox() = default;
   void Place(int32_t x, int32_t y, int32_t w, int32_t h, TRenderer& renderer, int32_t cellH);
+  // The black frame, clip and background of the box, h pixels high; leaves
+  // the text colour set.
+  void DrawPanel(int32_t h);
 
  private:
   bool Navigate();

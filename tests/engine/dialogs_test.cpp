@@ -6,6 +6,7 @@
 
 #include "engine/renderer.h"
 #include "platform/filesystem.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
@@ -108,4 +109,19 @@ TEST_F(OpenFileDialog, AnimatedDialogStillReturnsAndRestoresTheColour) {
   rend->SetColorValue(0x123456);
   EXPECT_EQ(ShowOpenFileDialog(Root, *rend, 1), Root + "/a.txt");
   EXPECT_EQ(rend->GetColorValue(), 0x123456);
+}
+
+TEST_F(OpenFileDialog, StandsInForTheSystemDialogAndLeavesTheCallersDrawingState) {
+  // A caller drawing at the window's own size: scale 1.
+  auto rend = OpenRendererScreen("wait 12\npress 40\nwait 2\npress 40\nwait 2\npress 13\nwait 14");
+  auto own = TRenderer::Create(640, 480);
+  const std::shared_ptr<TImageFont> font = GetImageFont();
+  // Started from a file's path, the dialog lists its folder.
+  EXPECT_EQ(OwnFileDialog("Open", "Text:txt", false, Root + "/a.txt"), Root + "/a.txt");
+  float sx = 0, sy = 0;
+  GetScale(sx, sy);
+  EXPECT_EQ(sx, 1.0f);
+  EXPECT_EQ(sy, 1.0f);
+  EXPECT_EQ(GetImageFont(), font);
+  EXPECT_EQ(OwnFileDialog("Save", "Text:txt", true, Root), "");
 }
