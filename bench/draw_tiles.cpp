@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -29,10 +30,18 @@ std::shared_ptr<TPixmap> TileSheet() {
   return p;
 }
 
-// Milliseconds of each measured frame are appended to samples.
-void Sample(std::vector<double>& samples, std::uint64_t& last) {
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  samples.push_back(static_cast<double>(now - last) * 1000.0 / SDL_GetPerformanceFrequency());
+// Milliseconds of processor time of this thread: the software renderer draws
+// here, and other work on the machine does not count.
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// The time of each measured frame is appended to samples.
+void Sample(std::vector<double>& samples, double& last) {
+  double now = ThreadMs();
+  samples.push_back(now - last);
   last = now;
 }
 
@@ -46,7 +55,7 @@ bool LayerFrames(const std::shared_ptr<TPixmap>& sheet, std::vector<double>& sam
   if (!OpenGraphics(kScreenW, kScreenH, 0, 1000)) return false;
   auto tiles = LoadAnimImage(sheet, kTile, kTile, 0, kTiles, 0);
   SetScale(kScale, kScale);
-  std::uint64_t last = SDL_GetPerformanceCounter();
+  double last = ThreadMs();
   for (int f = -10; f < kFrames; ++f) {  // the first frames warm the textures up
     ClearScreen();
     for (int y = 0; y < kRows; ++y)
@@ -57,7 +66,7 @@ bool LayerFrames(const std::shared_ptr<TPixmap>& sheet, std::vector<double>& sam
     if (f >= 0)
       Sample(samples, last);
     else
-      last = SDL_GetPerformanceCounter();
+      last = ThreadMs();
   }
   CloseGraphics();
   return true;
@@ -76,7 +85,7 @@ bool SdlFrames(const std::shared_ptr<TPixmap>& sheet, bool software, std::vector
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
   SDL_SetRenderTarget(ren, target);
-  std::uint64_t last = SDL_GetPerformanceCounter();
+  double last = ThreadMs();
   for (int f = -10; f < kFrames; ++f) {
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
     SDL_RenderClear(ren);
@@ -93,7 +102,7 @@ bool SdlFrames(const std::shared_ptr<TPixmap>& sheet, bool software, std::vector
     if (f >= 0)
       Sample(samples, last);
     else
-      last = SDL_GetPerformanceCounter();
+      last = ThreadMs();
   }
   SDL_DestroyTexture(tex);
   SDL_DestroyTexture(target);
@@ -108,8 +117,7 @@ int main() {
   const char* headless = std::getenv("TARNOVEX_HEADLESS");
   bool software = headless && headless[0] == '1';
   auto sheet = TileSheet();
-  // Alternating rounds and the median frame: other work on the machine slows
-  // single frames, not one side.
+  // Alternating rounds and the median frame, so that neither side gets the quiet moments.
   std::vector<double> layerSamples, sdlSamples;
   bool ok = true;
   for (int round = 0; round < kRounds && ok; ++round)
@@ -121,7 +129,7 @@ int main() {
   }
   std::printf("%d x %d tiles of %d x %d at scale %d, median frame of %d rounds of %d frames (%s renderer)\n",
               kCols, kRows, kTile, kTile, kScale, kRounds, kFrames, software ? "software" : "default");
-  std::printf("layer: %.3f ms/frame\nSDL:   %.3f ms/frame\noverhead: %+.1f %%\n", layer, sdl,
+  std::printf("layer: %.3f ms/frame (thread CPU time)\nSDL:   %.3f ms/frame\noverhead: %+.1f %%\n", layer, sdl,
               (layer / sdl - 1.0) * 100.0);
   return 0;
 }
