@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
+#include "platform/image.h"
 #include "platform/sdl_video_handles.h"
 
 class TImageFont;
@@ -35,6 +36,7 @@ struct TGfxState {
   float ScaleX = 1.0f, ScaleY = 1.0f;
   float Rotation = 0.0f;
   std::shared_ptr<TImageFont> Font;
+  int DefaultImageFlags = MASKEDIMAGE | FILTEREDIMAGE;  // until a program says otherwise
 };
 
 // Lives for the whole process, so pictures freed at exit still find it.

@@ -1,12 +1,11 @@
 // Loading, creating and locking pictures.
 #include <algorithm>
 
+#include "platform/gfx_state.h"
 #include "platform/image.h"
 #include "platform/image_data.h"
 
 namespace {
-
-int DefaultFlags = MASKEDIMAGE | FILTEREDIMAGE;
 
 // Strips are laid out in rows no wider than this, so large strips fit a texture.
 constexpr int kMaxStripWidth = 4096;
@@ -49,10 +48,10 @@ std::shared_ptr<TImage> CutStrip(const TPixmap& source, int cellWidth, int cellH
 
 }  // namespace
 
-int ImageFlags(int flags) { return flags == -1 ? DefaultFlags : flags; }
+int ImageFlags(int flags) { return flags == -1 ? Gfx().DefaultImageFlags : flags; }
 
-void SetDefaultImageFlags(int flags) { DefaultFlags = flags == -1 ? 0 : flags; }
-int GetDefaultImageFlags() { return DefaultFlags; }
+void SetDefaultImageFlags(int flags) { Gfx().DefaultImageFlags = flags == -1 ? 0 : flags; }
+int GetDefaultImageFlags() { return Gfx().DefaultImageFlags; }
 
 std::shared_ptr<TImage> NewImage(int cellWidth, int cellHeight, int frames, int flags) {
   auto image = std::make_shared<TImage>();
