@@ -242,13 +242,13 @@ Canvas DrawFigure(const Pose& p, const FigureStyle& st) {
     Pt up = Dir(180 - p.Lean, 1);  // toward the head
     Pt shoulder = Add(hip, up, 9), head = Add(shoulder, up, 6.5);
     Pt shoulderB = Add(shoulder, Dir(270, 1), 1);  // far shoulder sits a little back
-    DrawLimb(c, shoulderB, p.ArmB, 1, 5, 5, 1.4, st.ShirtShade, st.SkinShade, false, &end, &d);
+    DrawLimb(c, shoulderB, p.ArmB, 1, 5, 5, 1.6, st.ShirtShade, st.SkinShade, false, &end, &d);
     c.Disc(end.X, end.Y, 1.6, st.SkinShade);
     DrawLimb(c, Add(hip, Dir(270, 1), 1), p.LegB, 1, 6, 5.5, 2.2, st.PantsShade, st.PantsShade, false, &end,
              &d);
     DrawFoot(c, end, 1, st.Shoes);
     if (p.Prop == "pogo" || p.Prop == "pogo-squash") DrawPogo(c, hip, shoulder.Y, p.Prop == "pogo-squash");
-    c.Stroke(hip.X, hip.Y, shoulder.X, shoulder.Y, 3.6, st.Shirt);
+    c.Stroke(hip.X, hip.Y, shoulder.X, shoulder.Y, 4.1, st.Shirt);
     c.Disc(hip.X, hip.Y, 2.8, st.Pants);
     DrawLimb(c, hip, p.LegF, 1, 6, 5.5, 2.2, st.Pants, st.Pants, false, &end, &d);
     DrawFoot(c, end, 1, st.Shoes);
@@ -258,7 +258,7 @@ Canvas DrawFigure(const Pose& p, const FigureStyle& st) {
     // A raised near arm goes behind the head, so that the face stays in sight.
     bool raised = p.ArmF[0] > 110;
     if (!raised) DrawHead(c, head, p, st);
-    DrawLimb(c, shoulder, p.ArmF, 1, 5, 5, 1.4, st.Shirt, st.Skin, true, &end, &d);
+    DrawLimb(c, shoulder, p.ArmF, 1, 5, 5, 1.6, st.Shirt, st.Skin, true, &end, &d);
     if (raised) DrawHead(c, head, p, st);
     c.DiscOutlined(end.X, end.Y, 1.5, st.Skin);
     if (p.Prop == "gun") DrawGun(c, end, d);
