@@ -11,13 +11,18 @@ class TRenderer;
 // animate: the window opens and closes in 11 frames each.
 std::string ShowOpenFileDialog(const std::string& startFolder, TRenderer& renderer, int32_t animate);
 
+// The same folder list with a "Dateiname:" field and a "Speichern" button;
+// Tab moves the focus from the list to the field to the button and back.
+// Enter on a file of the list, or on the button with a name in the field,
+// returns the folder + "/" + the name; Esc returns "".
+std::string ShowSaveFileDialog(const std::string& startFolder, TRenderer& renderer, int32_t animate);
+
 // A pop-up list alone on the cleared screen; the chosen index, or -1 on Esc
 // (also at once for an empty list). Lists taller than the screen scroll.
 int32_t SelectFromList(const std::string& title, const std::vector<std::string>& items, TRenderer& renderer);
 
-// The open dialog in the system file dialog's form, starting in path's folder
-// (or path itself when it is one). It needs an open graphics mode; saving has
-// no own dialog and is answered "".
+// The open or save dialog in the system file dialog's form, starting in
+// path's folder (or path itself when it is one). Needs an open graphics mode.
 std::string OwnFileDialog(const std::string& title, const std::string& filter, bool save, const std::string& path);
 // Makes OwnFileDialog the system file dialog's stand-in where no dialog
 // program is installed.

@@ -1,4 +1,4 @@
-// The open dialog standing in for the system file dialog.
+// The open and save dialogs standing in for the system file dialog.
 #include "engine/dialogs.h"
 #include "engine/renderer.h"
 #include "platform/filesystem.h"
@@ -10,7 +10,7 @@
 // The dialog draws with a renderer of its own; whoever called keeps the
 // layer's scale, font and picture flags they had.
 std::string OwnFileDialog(const std::string&, const std::string&, bool save, const std::string& path) {
-  if (save || GraphicsWidth() <= 0) return "";
+  if (GraphicsWidth() <= 0) return "";
   float scaleX = 1, scaleY = 1;
   GetScale(scaleX, scaleY);
   const std::shared_ptr<TImageFont> font = GetImageFont();
@@ -19,7 +19,8 @@ std::string OwnFileDialog(const std::string&, const std::string&, bool save, con
   {
     std::unique_ptr<TRenderer> rend = TRenderer::Create(-1, -1);
     const std::string start = GetFileType(path) == 2 ? path : ExtractDir(path);
-    result = ShowOpenFileDialog(start.empty() ? "." : start, *rend, 1);
+    const std::string folder = start.empty() ? "." : start;
+    result = save ? ShowSaveFileDialog(folder, *rend, 1) : ShowOpenFileDialog(folder, *rend, 1);
   }
   SetScale(scaleX, scaleY);
   SetImageFont(font);

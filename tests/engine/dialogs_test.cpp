@@ -113,7 +113,8 @@ TEST_F(OpenFileDialog, AnimatedDialogStillReturnsAndRestoresTheColour) {
 
 TEST_F(OpenFileDialog, StandsInForTheSystemDialogAndLeavesTheCallersDrawingState) {
   // A caller drawing at the window's own size: scale 1.
-  auto rend = OpenRendererScreen("wait 12\npress 40\nwait 2\npress 40\nwait 2\npress 13\nwait 14");
+  const std::string pick = "wait 12\npress 40\nwait 2\npress 40\nwait 2\npress 13\nwait 12\n";
+  auto rend = OpenRendererScreen(pick + pick);
   auto own = TRenderer::Create(640, 480);
   const std::shared_ptr<TImageFont> font = GetImageFont();
   // Started from a file's path, the dialog lists its folder.
@@ -123,5 +124,23 @@ TEST_F(OpenFileDialog, StandsInForTheSystemDialogAndLeavesTheCallersDrawingState
   EXPECT_EQ(sx, 1.0f);
   EXPECT_EQ(sy, 1.0f);
   EXPECT_EQ(GetImageFont(), font);
-  EXPECT_EQ(OwnFileDialog("Save", "Text:txt", true, Root), "");
+  EXPECT_EQ(OwnFileDialog("Save", "Text:txt", true, Root + "/new.txt"), Root + "/a.txt");
+}
+
+TEST_F(OpenFileDialog, SaveDialogTakesAFileOfTheListOrTheNameTyped) {
+  struct Case {
+    const char* what;
+    std::string script, result;
+  } cases[] = {
+      {"Enter on a file", Presses("40 40 13"), "/a.txt"},
+      {"Enter on a folder, then on a file", Presses("40 13 40 13"), "/Sub/b.txt"},
+      {"the selection copied into the field, edited, saved with the button",
+       Presses("40 40 9") + "type \\b\\b\\b\\bnew.txt\\n\nwait 12\npress 13\nwait 2\n", "/anew.txt"},
+      {"Esc in the list", Presses("27"), ""},
+      {"Esc on the button", Presses("9") + "type \\t\nwait 4\npress 27\nwait 2\n", ""},
+  };
+  for (const Case& c : cases) {
+    auto rend = OpenRendererScreen(c.script);
+    EXPECT_EQ(ShowSaveFileDialog(Root, *rend, 0), c.result.empty() ? "" : Root + c.result) << c.what;
+  }
 }
