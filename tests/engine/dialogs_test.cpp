@@ -1,9 +1,8 @@
-#include "engine/dialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "engine/dialogs.h"
 #include "engine/renderer.h"
 #include "platform/filesystem.h"
 #include "platform/font.h"
@@ -64,14 +63,8 @@ TEST(SelectFromList, ClearsTheScreenAndShowsOnlyItsWindowCentred) {
   EXPECT_EQ(rend->GetColorValue(), 0x445566);
   std::shared_ptr<TPixmap> p = LoadPixmap(shot);
   ASSERT_TRUE(p);
-  TBox window{p->Width, p->Height, -1, -1};
-  for (int y = 0; y < p->Height; ++y)
-    for (int x = 0; x < p->Width; ++x) {
-      const uint32_t c = p->ReadPixel(x, y) & 0xFFFFFF;
-      EXPECT_NE(c, 0x445566u) << x << "," << y;
-      if (c != 0x102030)
-        window = {std::min(window.X0, x), std::min(window.Y0, y), std::max(window.X1, x), std::max(window.Y1, y)};
-    }
+  EXPECT_EQ(BoxOfIn(p, 0x445566), TBox{});  // nothing of what was behind it
+  const TBox window = BoxOfIn(p, 0x102030, true);
   EXPECT_NEAR((window.X0 + window.X1) / 2.0, 320, 2);          // centred
   EXPECT_NEAR((window.Y0 + window.Y1) / 2.0, 240 - 6 * 2, 2);  // the title bar sits above the interior
 }

@@ -1,7 +1,6 @@
-#include "engine/folder_listing.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/folder_listing.h"
 #include "tests/support/scratch_dir.h"
 
 TEST(ExtensionInFilter, ComparesWithoutCaseAndPassesAllWithoutFilter) {

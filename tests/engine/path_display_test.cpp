@@ -1,7 +1,6 @@
-#include "engine/path_display.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/path_display.h"
 #include "engine/renderer.h"
 #include "platform/font.h"
 #include "tests/support/renderer_screen.h"

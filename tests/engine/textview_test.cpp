@@ -1,11 +1,10 @@
-#include "engine/textview.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/config.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
+#include "engine/textview.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "tests/support/renderer_screen.h"

@@ -1,11 +1,10 @@
-#include "engine/widgets.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "engine/config.h"
 #include "engine/renderer.h"
+#include "engine/widgets.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
@@ -28,15 +27,6 @@ TEditRun Edit(const std::string& text, const std::string& script, int32_t filter
   edit->Filter = filter;
   const int32_t result = edit->EditText();
   return {result, edit->Text};
-}
-
-TBox WhiteBox(const std::shared_ptr<TPixmap>& p) {
-  TBox b{1 << 20, 1 << 20, -1, -1};
-  for (int y = 0; p && y < p->Height; ++y)
-    for (int x = 0; x < p->Width; ++x)
-      if ((p->ReadPixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
-        b = {std::min(b.X0, x), std::min(b.Y0, y), std::max(b.X1, x), std::max(b.Y1, y)};
-  return b;
 }
 
 }  // namespace
@@ -87,11 +77,11 @@ TEST(EditText, HasNoLengthLimitAndScrollsToKeepTheCaretInTheField) {
   EXPECT_EQ(edit->EditText(), 13);
   EXPECT_EQ(edit->Text, typed);
 
-  const TBox atEnd = WhiteBox(LoadPixmap(end));
+  const TBox atEnd = BoxOfIn(LoadPixmap(end), 0xFFFFFF);
   EXPECT_GE(atEnd.X0, 20);  // clipped to the field
   EXPECT_GE(atEnd.X1, 96);  // the last letters and the caret at the right edge
   EXPECT_LE(atEnd.X1, 101);
-  const TBox atHome = WhiteBox(LoadPixmap(home));
+  const TBox atHome = BoxOfIn(LoadPixmap(home), 0xFFFFFF);
   EXPECT_LE(atHome.X0, 21);  // caret and text start at the field's left edge
   EXPECT_GE(atHome.X1, 96);  // and the text fills the field
 }

@@ -33,6 +33,15 @@ TBox BoxOfInRows(uint32_t rgb, int y0, int y1) {
   return b.X1 < 0 ? TBox{} : b;
 }
 
+TBox BoxOfIn(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, bool notOf) {
+  TBox b{1 << 30, 1 << 30, -1, -1};
+  for (int y = 0; picture && y < picture->Height; ++y)
+    for (int x = 0; x < picture->Width; ++x)
+      if (((picture->ReadPixel(x, y) & 0xFFFFFF) == rgb) != notOf)
+        b = {std::min(b.X0, x), std::min(b.Y0, y), std::max(b.X1, x), std::max(b.Y1, y)};
+  return b.X1 < 0 ? TBox{} : b;
+}
+
 void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgb) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::shared_ptr<TPixmap> p = CreatePixmap(width, height);

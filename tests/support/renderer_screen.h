@@ -7,12 +7,17 @@
 
 #include "tests/support/screen_probe.h"
 
+class TPixmap;
 class TRenderer;
 
 std::unique_ptr<TRenderer> OpenRendererScreen(const std::string& script = "");
 
 // The smallest box around the pixels of that colour within rows y0..y1.
 TBox BoxOfInRows(uint32_t rgb, int y0, int y1);
+
+// The smallest box around the pixels of a picture (a snap read back) that are
+// of that colour, or with notOf of any other colour.
+TBox BoxOfIn(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, bool notOf = false);
 
 // Writes a PNG of one colour (0xRRGGBB, opaque).
 void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgb);
