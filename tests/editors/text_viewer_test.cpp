@@ -56,8 +56,17 @@ TEST_F(TextViewerRun, ShowsTheFileThenTheMenuAndReturnsToTheTextOpenedFromIt) {
 }
 
 TEST_F(TextViewerRun, CancelledDialogKeepsTheMenuAndQuitEndsAtOnce) {
-  const TRunResult r =
-      Run("wait 2\npress 27\nwait 3\npress 13\nwait 14\npress 27\nwait 14\npress 40\nwait 2\npress 13\n");
+  const TRunResult r = Run(
+      "wait 2\npress 27\nwait 3\npress 13\nwait 14\npress 27\nwait 14\npress 40\nwait 2\npress 13\nwait 3\n"
+      "snap never.png\n");
   EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos);
   EXPECT_EQ(r.Transcript.substr(r.Transcript.size() - 7), "exit 0\n");
+}
+
+TEST_F(TextViewerRun, AFileThatDoesNotLoadLeadsStraightToTheMenu) {
+  const TRunResult r = RunTarnovex(Dir.Path, {"/textview", "/f", "Data/Text/missing.txt"},
+                                   "wait 3\npress 40\nwait 2\npress 13\nwait 3\nsnap never.png\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos);  // Quit was chosen in the menu
 }
