@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "engine/config.h"
+#include "world/player.h"
 
 void TGameState::Free() {
-  if (FreePlayer) FreePlayer();
+  if (Player) Player->Free();
   Player.reset();
   ActionQueue.reset();
-  FreePlayer = nullptr;
   PlayExtraLifeSound = nullptr;
 }
 
@@ -73,10 +73,11 @@ void TGameState::AddScore(int32_t n) {
   Score = static_cast<int32_t>(static_cast<uint32_t>(Score) + static_cast<uint32_t>(n));
   if (Score < NextLife) return;
   ExtraLife();
-  // Past the largest int the threshold stays where it is.
-  const int64_t doubled = int64_t{NextLife} * 2;
-  if (doubled >= std::numeric_limits<int32_t>::min() && doubled <= std::numeric_limits<int32_t>::max())
-    NextLife = static_cast<int32_t>(doubled);
+  // The threshold stops at the largest int: left below it, every later call
+  // would give a life.
+  const int64_t doubled = std::clamp<int64_t>(int64_t{NextLife} * 2, std::numeric_limits<int32_t>::min(),
+                                              std::numeric_limits<int32_t>::max());
+  NextLife = static_cast<int32_t>(doubled);
 }
 
 void TGameState::AddAmmo(int32_t n) {

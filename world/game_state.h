@@ -31,8 +31,8 @@ class TGameState {
   TGameState& operator=(const TGameState&) = delete;
   static std::unique_ptr<TGameState> Create() { return std::make_unique<TGameState>(); }
 
-  // Frees the player object (through FreePlayer), then drops Player, the
-  // hooks and ActionQueue.
+  // Frees the player object, then drops Player, the sound hook and
+  // ActionQueue.
   void Free();
   // The 21-byte record: Score, Lives, Ammo, Keys, Drops, NextLife, GodMode,
   // Skill, MapOn.
@@ -42,7 +42,8 @@ class TGameState {
   void SetKeyState(int32_t k, bool on);
   // A new game: empty queue, defaults of the game constants. MapOn stays.
   void Init(uint8_t skill);
-  // Adds points; passing NextLife gives one life and doubles NextLife.
+  // Adds points; passing NextLife gives one life and doubles NextLife (up to
+  // the largest int).
   void AddScore(int32_t n);
   void AddAmmo(int32_t n);  // capped at MAX_AMMO
   // Adds drops; every DEF_NEXT_LIFE_DROPS of them give a life. True when a
@@ -64,10 +65,8 @@ class TGameState {
   std::shared_ptr<TPlayer> Player;
   std::unique_ptr<TActionQueue> ActionQueue;
 
-  // The player classes build on the game state, so the object that becomes
-  // Player fills these in: its Free, and its extra-life sound on the bonus
-  // channel at priority 255 (the hero's; other players leave it empty).
-  std::function<void()> FreePlayer;
+  // The hero fills this in when it becomes Player: its extra-life sound on
+  // the bonus channel at priority 255 (other players leave it empty).
   std::function<void()> PlayExtraLifeSound;
 
  private:

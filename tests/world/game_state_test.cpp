@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/config.h"
+#include "world/player.h"
 #include "tests/support/be_bytes.h"
 #include "tests/support/scratch_dir.h"
 
@@ -63,8 +66,12 @@ TEST(GameState, ThresholdStopsDoublingBeforeOverflow) {
   gs.NextLife = 0x50000000;
   gs.Score = 0x50000000 - 1;
   gs.AddScore(1);
-  EXPECT_EQ(gs.NextLife, 0x50000000);
+  EXPECT_EQ(gs.NextLife, INT32_MAX);
   EXPECT_EQ(gs.Lives, 4);
+  // Further points below the largest int give no more lives.
+  gs.AddScore(1000);
+  EXPECT_EQ(gs.Lives, 4);
+  EXPECT_EQ(gs.NextLife, INT32_MAX);
 }
 
 TEST(GameState, AddDropThresholds) {
@@ -159,15 +166,35 @@ TEST(GameState, RecordIs21Bytes) {
   EXPECT_EQ(back.Keys, 5);
 }
 
+// A player that counts its Free calls.
+class TCountingPlayer : public TPlayer {
+ public:
+  explicit TCountingPlayer(int* freed) : Freed(freed) {}
+  void Free() override {
+    ++*Freed;
+    TPlayer::Free();
+  }
+  bool IsDead() override { return false; }
+  int ActOnInput(int, int, int, int, int, int, int) override { return 0; }
+  void LoadSounds() override {}
+  void LoadSprites() override {}
+  void CollideWith(TPhysicsObject&) override {}
+  void Hurt(int) override {}
+  int* Freed;
+};
+
 TEST(GameState, FreeReleasesThePlayerAndTheQueue) {
   TGameState gs;
   gs.Init(SKILL_NORMAL);
   int freed = 0;
-  gs.FreePlayer = [&] { ++freed; };
+  auto player = std::make_shared<TCountingPlayer>(&freed);
+  player->GameState = &gs;
+  gs.Player = player;
   gs.Free();
   EXPECT_EQ(freed, 1);
+  EXPECT_EQ(player->GameState, nullptr);
+  EXPECT_FALSE(gs.Player);
   EXPECT_FALSE(gs.ActionQueue);
-  EXPECT_FALSE(gs.FreePlayer);
   gs.Free();
   EXPECT_EQ(freed, 1);
 }
