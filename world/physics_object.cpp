@@ -31,8 +31,16 @@ void TPhysicsObject::WriteState(const TStreamPtr& s) {
   s->WriteFloat(PosY);
 }
 
-int TPhysicsObject::GetPosX() { return TruncToInt(PosX); }
-int TPhysicsObject::GetPosY() { return TruncToInt(PosY); }
+// Like the tile tests, these refresh X, Y, which the overlap test reads.
+int TPhysicsObject::GetPosX() {
+  SyncPosition();
+  return X;
+}
+
+int TPhysicsObject::GetPosY() {
+  SyncPosition();
+  return Y;
+}
 
 void TPhysicsObject::Prep() {
   PosX = static_cast<float>(X);

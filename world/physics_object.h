@@ -9,6 +9,7 @@ class TPhysicsObject : public TVisibleObject {
  public:
   void ReadState(const TStreamPtr& s) override;
   void WriteState(const TStreamPtr& s) override;
+  // The integer parts of PosX, PosY; both also set X, Y from them.
   int GetPosX() override;
   int GetPosY() override;
 

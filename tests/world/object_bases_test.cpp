@@ -131,6 +131,26 @@ TEST(ObjectBases, PhysicsPositionTruncatesTowardZero) {
   EXPECT_EQ(p.GetPosX(), INT_MAX);
 }
 
+TEST(ObjectBases, PhysicsPositionQueriesRefreshTheIntegerPosition) {
+  // The overlap test reads X, Y: asking for the position brings them up to date.
+  TTestPhysics a, b;
+  a.BlockX = b.BlockX = 4;
+  a.BlockY = b.BlockY = 8;
+  a.PosX = 100.5f;
+  a.PosY = 50.9f;
+  b.X = 104;
+  b.Y = 50;
+  EXPECT_FALSE(ObjectsOverlap(a, b));
+  a.GetPosX();
+  EXPECT_EQ(a.X, 100);
+  EXPECT_EQ(a.Y, 50);
+  EXPECT_TRUE(ObjectsOverlap(a, b));
+  a.PosX = -7.5f;
+  a.PosY = -2.5f;
+  EXPECT_EQ(a.GetPosY(), -2);
+  EXPECT_EQ(a.X, -7);
+}
+
 TEST(ObjectBases, RegistersItsEmbeddedPicture) {
   RegisterLevelObjectData();
   const TEmbeddedData* d = FindEmbeddedData("incbin/freepic.png");
