@@ -215,7 +215,7 @@ TEST(Episode, LevelsLoadWithBorderOnePlayerAndKnownItems) {
   auto items = TMapItemDictionary::Create();
   items->LoadDictionary();
   TGlobalConsts consts = EpisodeConsts();
-  EXPECT_GE(consts.LVL_MAXLVL, 2);
+  EXPECT_GE(consts.LVL_MAXLVL, 3);
   EXPECT_FALSE(consts.LVL_WORLDMAP.empty());
   std::set<int> entrances;
   for (const auto& name : LevelNames()) {
