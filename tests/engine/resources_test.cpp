@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/testing.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_probe.h"
 #include "tests/support/sound_files.h"
@@ -94,6 +99,26 @@ TEST_F(ResourceCache, AMissingPictureHaltsWithTheLoadersMessage) {
   EXPECT_EQ(Log(), "Loading image \"Data/Graphics/gone.png\" ... ERROR\r\nPROGRAM HALTED\r\n");
   EXPECT_EXIT(Cache->GetAnimImage("Data/Graphics/gone.png", 16, 16, 0, 4), ::testing::ExitedWithCode(1), "");
   EXPECT_NE(Log().find("Image file does not exist!"), std::string::npos);
+}
+
+TEST_F(ResourceCache, AMissingPictureShowsTheLoadersMessageBoxBeforeItHalts) {
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { Cache->GetImage("gone.png"); }, "Image"},
+      {[&] { Cache->GetAnimImage("gone.png", 16, 16, 0, 4); }, "Multi-frame image"},
+      {[&] { Cache->GetWhiteAnimImage("gone.png", 16, 16, 0, 4); }, "Multi-frame image"},
+  };
+  for (const auto& [load, kind] : cases) {
+    Dir.Write("transcript.txt", "");
+    // The child writes its transcript to a file the parent reads afterwards.
+    EXPECT_EXIT(
+        {
+          setenv("TARNOVEX_TRANSCRIPT", Dir.File("transcript.txt").c_str(), 1);
+          RestartHeadlessSession("");
+          load();
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(Dir.Read("transcript.txt"), "notice " + kind + " \"gone.png\" could not be loaded!\nexit 1\n");
+  }
 }
 
 TEST_F(ResourceCache, SoundsTryWavThenOgg) {
