@@ -1,5 +1,6 @@
 #include "engine/program.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "platform/system.h"
 #include "resources/embedded.h"
 
-int RunProgram(int argc, char** argv, const TProgramModes& modes) {
+namespace {
+
+void StartAndDispatch(int argc, char** argv, const TProgramModes& modes) {
   ChangeDir(AppDir());
   LoadGlobalConsts();
   for (const TEmbeddedFile* f = kEmbeddedFiles; f->Name; ++f) RegisterEmbeddedData(f->Name, f->Data, f->Size);
@@ -34,6 +37,18 @@ int RunProgram(int argc, char** argv, const TProgramModes& modes) {
     bool skip = settings.skipintro != 0 ? static_cast<uint8_t>(settings.skipintro) != 0
                                         : GlobalConsts.PLAYENGINEINTRO == 0;
     modes.Game(settings, skip);
+  }
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, const TProgramModes& modes) {
+  try {
+    StartAndDispatch(argc, argv, modes);
+  } catch (const std::exception& error) {
+    // Nothing on the way handled it: say what it was and end as a failed run.
+    PrintError(error.what());
+    EndProgram(-1);
   }
   return 0;
 }

@@ -14,5 +14,7 @@ struct TProgramModes {
 
 // Changes to the executable's folder, reads the game constants, registers
 // the embedded files, loads the settings from "zolt.ini" and the command
-// line, sets the mode's title and runs it. Returns the exit code.
+// line, sets the mode's title and runs it. Returns the exit code. An error
+// that nothing handled is printed to standard error and ends the process
+// with exit code -1.
 int RunProgram(int argc, char** argv, const TProgramModes& modes);

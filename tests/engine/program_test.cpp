@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/program.h"
+#include "engine/settings.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
@@ -59,15 +64,16 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
   struct Case {
     std::vector<std::string> args;
     std::string title, mode;
+    bool startsLog;  // only the game and the level editor create "log.txt"
     int exitCode = 0;
     std::string end = "exit 0\n";
   } cases[] = {
-      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60"},
-      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60"},
-      {{"/mapedit"}, "TARNOVEX Map Editor v0.11", "mode 640 480 0 60"},
-      {{"/ted"}, "TARNOVEX TileSet Editor v0.03", "mode 640 480 0 60"},
+      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60", true},
+      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60", true},
+      {{"/mapedit"}, "TARNOVEX Map Editor v0.11", "mode 640 480 0 60", true},
+      {{"/ted"}, "TARNOVEX TileSet Editor v0.03", "mode 640 480 0 60", false},
       // Without Data/ the text view's border pictures are missing, which ends the program.
-      {{"/textview", "/w", "800", "/h", "600"}, "TARNOVEX Text Viewer v0.02", "mode 800 600 32 60", 1,
+      {{"/textview", "/w", "800", "/h", "600"}, "TARNOVEX Text Viewer v0.02", "mode 800 600 32 60", false, 1,
        "notice Image \"Data/Graphics/Help/help_border_top.png\" could not be loaded!\nexit 1\n"},
   };
   for (const Case& c : cases) {
@@ -75,6 +81,7 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
     TRunResult r = RunTarnovex(dir.Path, c.args, "wait 3\npress 27\nwait 3\n");
     EXPECT_EQ(r.ExitCode, c.exitCode) << c.title;
     EXPECT_EQ(r.Transcript, "title " + c.title + "\n" + c.mode + "\n" + c.end) << c.title;
+    EXPECT_EQ(dir.Exists("log.txt"), c.startsLog) << c.title;
   }
 }
 
@@ -89,4 +96,34 @@ TEST(Program, GameAndLevelEditorStartTheLog) {
   EXPECT_NE(dir.Read("log.txt").find("TARNOVEX: Zolt - TARNOVEX"), std::string::npos);
   RunTarnovex(dir.Path, {"/mapedit"}, "press 27\n");
   EXPECT_EQ(dir.Read("log.txt").substr(0, 27), "TARNOVEX Map Editor v0.11\r\n");
+}
+
+namespace {
+
+// Mode entries that end the process with a code telling which ran.
+TProgramModes ExitingModes() {
+  return {[](TSettings&, bool skipEngineIntro) { std::_Exit(skipEngineIntro ? 11 : 10); },
+          [] { std::_Exit(12); }, [] { std::_Exit(13); }, [](TSettings&) { std::_Exit(14); }};
+}
+
+int RunEntry(std::vector<std::string> args, const TProgramModes& modes) {
+  args.insert(args.begin(), "tarnovex");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  return RunProgram(static_cast<int>(argv.size()), argv.data(), modes);
+}
+
+}  // namespace
+
+TEST(ProgramEntry, DispatchesAndPassesTheSkipIntroSwitch) {
+  struct Case { std::vector<std::string> args; int code; } cases[] = {
+      {{}, 10}, {{"-skipintro"}, 11}, {{"/mapedit"}, 12}, {{"/ted"}, 13}, {{"/ted", "/textview"}, 14}};
+  for (const Case& c : cases)
+    EXPECT_EXIT(RunEntry(c.args, ExitingModes()), ::testing::ExitedWithCode(c.code), "") << c.code;
+}
+
+TEST(ProgramEntry, UnhandledErrorIsPrintedAndEndsWithMinusOne) {
+  TProgramModes modes = ExitingModes();
+  modes.TileEditor = [] { throw std::runtime_error("tile sheet missing"); };
+  EXPECT_EXIT(RunEntry({"/ted"}, modes), ::testing::ExitedWithCode(255), "tile sheet missing");
 }
