@@ -38,7 +38,11 @@ TGraphicsMode SuggestGraphicsMode(const std::vector<TGraphicsMode>& modes, const
 }
 
 std::shared_ptr<TGraphics> SetGraphicsChecked(int width, int height, int depth, int hz, int flags) {
-  std::vector<TGraphicsMode> modes = GraphicsModes();
+  return SetGraphicsChecked(GraphicsModes(), width, height, depth, hz, flags);
+}
+
+std::shared_ptr<TGraphics> SetGraphicsChecked(const std::vector<TGraphicsMode>& modes, int width, int height,
+                                              int depth, int hz, int flags) {
   TGraphicsMode requested{width, height, depth, hz};
   if (ModeOffered(modes, requested) || modes.empty()) return StartGraphicsMode(width, height, depth, hz, flags);
   TGraphicsMode s = SuggestGraphicsMode(modes, requested);

@@ -16,6 +16,9 @@ TGraphicsMode SuggestGraphicsMode(const std::vector<TGraphicsMode>& modes, const
 // (Yes), the request anyway (No) or quit (Cancel: "USER ABORT", exit code 0).
 // With no listed modes at all the request is opened as unsupported.
 std::shared_ptr<TGraphics> SetGraphicsChecked(int width, int height, int depth, int hz, int flags);
+// The same, choosing among the modes given instead of the display's list.
+std::shared_ptr<TGraphics> SetGraphicsChecked(const std::vector<TGraphicsMode>& modes, int width, int height,
+                                              int depth, int hz, int flags);
 // Logs and prints the mode, waits 500 ms and opens it (a window for depth 0).
 // When it cannot be opened the program shows a notice and ends with exit
 // code 1, so the result is never null.

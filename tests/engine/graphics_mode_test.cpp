@@ -89,6 +89,14 @@ TEST_F(GraphicsModeFlow, YesTakesTheSuggestionNoTheRequest) {
             "Starting UNSUPPORTED Graphics-Mode: (700,500,0,60) ... OK\r\n");
 }
 
+TEST_F(GraphicsModeFlow, WithoutListedModesTheRequestOpensUnasked) {
+  Start("");
+  ASSERT_NE(SetGraphicsChecked({}, 700, 500, 0, 60, 0), nullptr);
+  EXPECT_EQ(GraphicsWidth(), 700);
+  EXPECT_EQ(TranscriptLines(), (std::vector<std::string>{"mode 700 500 0 60"}));
+  EXPECT_EQ(Dir.Read("log.txt"), "Starting UNSUPPORTED Graphics-Mode: (700,500,0,60) ... OK\r\n");
+}
+
 TEST_F(GraphicsModeFlow, CancelEndsWithUserAbort) {
   EXPECT_EXIT(
       {
