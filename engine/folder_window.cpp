@@ -9,14 +9,15 @@
 #include "platform/filesystem.h"
 #include "platform/font.h"
 
-TFolderWindow::TFolderWindow(TRenderer& rend, const std::string& startFolder)
+TFolderWindow::TFolderWindow(TRenderer& rend, const std::string& startFolder, const std::vector<std::string>& filters)
     : Rend(rend),
       X0(static_cast<int32_t>((rend.Width - kWidth) / 2)),
       Y0(static_cast<int32_t>((rend.Height - kHeight) / 2)),
       // Names as stored: a start folder from the lower-cased command line still shows as on disk.
       Path(ResolvePath(AbsolutePath(startFolder))),
       Background(GrabBackground()),
-      EntryColor(rend.GetColorValue()) {}
+      EntryColor(rend.GetColorValue()),
+      Filters(filters) {}
 
 void TFolderWindow::AnimationFrame(int32_t i) {
   DrawBackground(Rend, Background);
@@ -44,7 +45,7 @@ void TFolderWindow::DrawFrame(const std::string& title) {
   Rend.SetColorValue(EntryColor);
 }
 
-void TFolderWindow::ListInto(TListBox& list) const { list.SetItems(ListDirectory(Path, {}, 0)); }
+void TFolderWindow::ListInto(TListBox& list) const { list.SetItems(ListDirectory(Path, Filters, 0)); }
 
 bool TFolderWindow::EnterIfFolder(const std::string& entry, TListBox& list) {
   if (GetFileType(PathOf(entry)) != 2) return false;

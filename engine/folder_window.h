@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TImage;
 class TListBox;
@@ -12,14 +13,15 @@ class TRenderer;
 
 class TFolderWindow {
  public:
-  TFolderWindow(TRenderer& rend, const std::string& startFolder);
+  // filters: the extensions of the files listed (folders always are); empty lists every file.
+  TFolderWindow(TRenderer& rend, const std::string& startFolder, const std::vector<std::string>& filters = {});
 
   // 11 frames, the window growing from its centre (or shrinking back).
   void Open();
   void Close();
   // The background, the titled window and the header line.
   void DrawFrame(const std::string& title);
-  // Fills the list with the folder's entries: folders first, then all files.
+  // Fills the list with the folder's entries: folders first, then the files the filter lets pass.
   void ListInto(TListBox& list) const;
   // For a folder entry: goes into it and lists it, true; false for a file.
   bool EnterIfFolder(const std::string& entry, TListBox& list);
@@ -31,6 +33,7 @@ class TFolderWindow {
   std::string Path;  // absolute, as stored on disk
   std::shared_ptr<TImage> Background;
   int64_t EntryColor = 0;
+  std::vector<std::string> Filters;
 
  private:
   void AnimationFrame(int32_t i);

@@ -1,6 +1,7 @@
 #include "engine/grabbed_screen.h"
 
 #include "engine/renderer.h"
+#include "engine/saved_color.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 
@@ -12,5 +13,8 @@ std::shared_ptr<TImage> GrabBackground() {
 }
 
 void DrawBackground(TRenderer& rend, const std::shared_ptr<TImage>& background) {
+  // The drawing colour tints pictures: in white the grab comes back as it was.
+  TSavedColor keepColor(rend);
+  rend.SetColorValue(0xFFFFFF);
   rend.DrawImgUnscaled(background, 0, 0);
 }

@@ -1,11 +1,17 @@
 // The folder-walking open dialog.
 #include "engine/dialogs.h"
+#include "engine/filtered_file_dialogs.h"
 #include "engine/folder_window.h"
 #include "engine/renderer.h"
 #include "engine/widgets.h"
 
 std::string ShowOpenFileDialog(const std::string& startFolder, TRenderer& rend, int32_t animate) {
-  TFolderWindow window(rend, startFolder);
+  return OpenFileDialogFiltered(startFolder, rend, animate, {});
+}
+
+std::string OpenFileDialogFiltered(const std::string& startFolder, TRenderer& rend, int32_t animate,
+                                   const std::vector<std::string>& filters) {
+  TFolderWindow window(rend, startFolder, filters);
   std::unique_ptr<TListBox> list = TListBox::Create(window.X0 + 5, window.Y0 + 16, 210, 140, rend, 10);
   if (animate != 0) window.Open();
   window.ListInto(*list);

@@ -1,5 +1,10 @@
 // The open and save dialogs standing in for the system file dialog.
+#include <string>
+#include <vector>
+
+#include "engine/ascii_text.h"
 #include "engine/dialogs.h"
+#include "engine/filtered_file_dialogs.h"
 #include "engine/renderer.h"
 #include "platform/filesystem.h"
 #include "platform/font.h"
@@ -7,9 +12,28 @@
 #include "platform/image.h"
 #include "platform/system.h"
 
+namespace {
+
+// The extensions of "description:ext" groups separated by ";" (or of bare "ext" groups).
+std::vector<std::string> FilterExtensions(const std::string& filter) {
+  std::vector<std::string> extensions;
+  for (std::size_t start = 0; start <= filter.size();) {
+    std::size_t end = filter.find(';', start);
+    if (end == std::string::npos) end = filter.size();
+    const std::string group = filter.substr(start, end - start);
+    const std::size_t colon = group.find(':');
+    const std::string ext = TrimBlanks(colon == std::string::npos ? group : group.substr(colon + 1));
+    if (!ext.empty()) extensions.push_back(ext);
+    start = end + 1;
+  }
+  return extensions;
+}
+
+}  // namespace
+
 // The dialog draws with a renderer of its own; whoever called keeps the
 // layer's scale, font and picture flags they had.
-std::string OwnFileDialog(const std::string&, const std::string&, bool save, const std::string& path) {
+std::string OwnFileDialog(const std::string&, const std::string& filter, bool save, const std::string& path) {
   if (GraphicsWidth() <= 0) return "";
   float scaleX = 1, scaleY = 1;
   GetScale(scaleX, scaleY);
@@ -18,9 +42,13 @@ std::string OwnFileDialog(const std::string&, const std::string&, bool save, con
   std::string result;
   {
     std::unique_ptr<TRenderer> rend = TRenderer::Create(-1, -1);
-    const std::string start = GetFileType(path) == 2 ? path : ExtractDir(path);
+    const bool isFolder = GetFileType(path) == 2;
+    const std::string start = isFolder ? path : ExtractDir(path);
     const std::string folder = start.empty() ? "." : start;
-    result = save ? ShowSaveFileDialog(folder, *rend, 1) : ShowOpenFileDialog(folder, *rend, 1);
+    const std::vector<std::string> extensions = FilterExtensions(filter);
+    // A file named in path is the name offered for saving.
+    result = save ? SaveFileDialogFiltered(folder, *rend, 1, extensions, isFolder ? "" : StripDir(path))
+                  : OpenFileDialogFiltered(folder, *rend, 1, extensions);
   }
   SetScale(scaleX, scaleY);
   SetImageFont(font);

@@ -1,6 +1,7 @@
 // The save dialog: the open dialog's folder list with a name field and a button.
 #include "engine/config.h"
 #include "engine/dialogs.h"
+#include "engine/filtered_file_dialogs.h"
 #include "engine/folder_window.h"
 #include "engine/renderer.h"
 #include "engine/widgets.h"
@@ -8,7 +9,12 @@
 #include "platform/font.h"
 
 std::string ShowSaveFileDialog(const std::string& startFolder, TRenderer& rend, int32_t animate) {
-  TFolderWindow window(rend, startFolder);
+  return SaveFileDialogFiltered(startFolder, rend, animate, {}, "");
+}
+
+std::string SaveFileDialogFiltered(const std::string& startFolder, TRenderer& rend, int32_t animate,
+                                   const std::vector<std::string>& filters, const std::string& name) {
+  TFolderWindow window(rend, startFolder, filters);
   const int32_t x0 = window.X0, y0 = window.Y0;
   std::unique_ptr<TListBox> list = TListBox::Create(x0 + 5, y0 + 16, 210, 110, rend, 10);
   const std::string label = "Dateiname:";
@@ -17,6 +23,7 @@ std::string ShowSaveFileDialog(const std::string& startFolder, TRenderer& rend, 
       fieldX, y0 + 136, x0 + 150 - fieldX, 10, static_cast<int32_t>(rend.PaletteColor(GlobalConsts.WIN_TEXTCOLOR)),
       static_cast<int32_t>(rend.PaletteColor(GlobalConsts.WIN_BACKCOLOR)), rend);
   field->DrawBorder = 1;
+  field->Text = name;
   std::unique_ptr<TButton> button = TButton::Create("Speichern", x0 + 157, y0 + 134, 58, 14, rend);
   if (animate != 0) window.Open();
   window.ListInto(*list);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "engine/config.h"
 #include "engine/dialogs.h"
 #include "engine/renderer.h"
 #include "platform/filesystem.h"
@@ -19,6 +21,15 @@ std::string Presses(const std::string& keys) {
   std::istringstream in(keys);
   for (std::string k; in >> k;) script += "press " + k + "\nwait 2\n";
   return script;
+}
+
+// The box of the picture's pixels of that colour within rows y0..y1.
+TBox BoxInRows(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, int y0, int y1) {
+  TBox b{1 << 30, 1 << 30, -1, -1};
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 0; x < picture->Width; ++x)
+      if ((picture->ReadPixel(x, y) & 0xFFFFFF) == rgb) b = {std::min(b.X0, x), std::min(b.Y0, y), std::max(b.X1, x), y};
+  return b.X1 < 0 ? TBox{} : b;
 }
 
 int32_t Select(int count, const std::string& keys) {
@@ -135,5 +146,100 @@ TEST_F(OpenFileDialog, SaveDialogTakesAFileOfTheListOrTheNameTyped) {
   for (const Case& c : cases) {
     auto rend = OpenRendererScreen(c.script);
     EXPECT_EQ(ShowSaveFileDialog(Root, *rend, 0), c.result.empty() ? "" : Root + c.result) << c.what;
+  }
+}
+
+TEST(MessageBox, LinesAndOKButtonCentredOverTheScreenUntilEnterOrEsc) {
+  TScratchDir dir;
+  const std::string shot = dir.File("box.png");
+  // Tab on the button only shows the box again.
+  auto rend = OpenRendererScreen("wait 1\nsnap " + shot + "\npress 9\nwait 2\npress 27\nwait 2");
+  rend->SetColorValue(0x102030);
+  rend->DrawRec(0, 0, 320, 240);
+  const std::string first = "one", second = "a second, longer line";
+  ShowMessageBox("Note", first + "\n" + second, *rend);
+  EXPECT_EQ(rend->GetColorValue(), 0x102030);
+
+  const int w = TextWidth(second) + 4, h = 2 * 10 + 30;
+  const int x = (320 - w) / 2, y = (240 - h) / 2;
+  std::shared_ptr<TPixmap> p = LoadPixmap(shot);
+  ASSERT_TRUE(p);
+  // Scale 2. The interior, the title above it within the same width.
+  // The caller's colour does not tint what was behind the box.
+  EXPECT_EQ(p->ReadPixel(4, 4) & 0xFFFFFF, 0x102030u);
+  EXPECT_EQ(p->ReadPixel(2 * x - 20, 2 * y) & 0xFFFFFF, 0x102030u);
+  const TBox inside = BoxOfIn(p, static_cast<uint32_t>(rend->PaletteColor(GlobalConsts.WIN_BACKCOLOR)));
+  EXPECT_EQ(inside.X0, 2 * x);
+  EXPECT_EQ(inside.X1, 2 * (x + w) - 1);
+  EXPECT_EQ(inside.Y1, 2 * (y + h) - 1);
+  // The focused button: its light grey face inside the black frame and the white edge.
+  const int bx = x + (w - 30) / 2, by = y + 2 * 10 + 14;
+  EXPECT_EQ(BoxOfIn(p, static_cast<uint32_t>(rend->PaletteColor(7))),
+            (TBox{2 * (bx + 2), 2 * (by + 2), 2 * (bx + 28) - 1, 2 * (by + 10) - 1}));
+  EXPECT_EQ(p->ReadPixel(2 * bx, 2 * by) & 0xFFFFFF, 0x000000u);
+  // The lines from (x + 2, y + 2), 10 apart, in the text colour.
+  const uint32_t ink = static_cast<uint32_t>(rend->PaletteColor(GlobalConsts.WIN_TEXTCOLOR));
+  const TBox line1 = BoxInRows(p, ink, 2 * y, 2 * (y + 12) - 1);
+  const TBox line2 = BoxInRows(p, ink, 2 * (y + 12), 2 * (y + 22) - 1);
+  EXPECT_GE(line1.X0, 2 * (x + 2));
+  EXPECT_LE(line1.X0, 2 * (x + 2) + 2);
+  EXPECT_GE(line1.Y0, 2 * (y + 2));
+  EXPECT_LE(line1.X1, 2 * (x + 2 + TextWidth(first)));
+  EXPECT_EQ(line2.X0, line1.X0);
+  EXPECT_GE(line2.X1, 2 * (x + 2 + TextWidth(second)) - 4);
+  EXPECT_EQ(BoxInRows(p, ink, 2 * (y + 26), 2 * by - 1), TBox{});  // nothing between the lines and the button
+}
+
+TEST(MessageBox, EnterOnTheButtonEndsIt) {
+  auto rend = OpenRendererScreen("wait 1\npress 13\nwait 2");
+  ShowMessageBox("Title", "", *rend);
+  SUCCEED();
+}
+
+TEST_F(OpenFileDialog, StandInListsOnlyFoldersAndTheFilesOfItsFilter) {
+  Dir.Write("Sub/e.png", "");
+  Dir.Write("b.png", "");
+  Dir.Write("c", "");
+  Dir.Write("d.TXT", "");
+  // Unfiltered: "..", "SUB", "a.txt", "b.png", "c", "d.TXT".
+  struct Case {
+    const char* filter;
+    const char* keys;
+    const char* result;
+  } cases[] = {
+      {"Text:txt", "40 40 40 13", "/d.TXT"},  // "..", "SUB", "a.txt", "d.TXT"
+      {"Text file:txt; Picture:png", "40 40 40 13", "/b.png"},
+      {"Text file:txt; Picture:png", "35 13", "/d.TXT"},
+      {"png", "40 40 13", "/b.png"},
+      {"png", "40 13 40 13", "/Sub/e.png"},  // in a sub-folder too
+      {"", "35 38 13", "/c"},
+  };
+  for (const Case& c : cases) {
+    std::string script = "wait 12\n";
+    std::istringstream keys(c.keys);
+    for (std::string k; keys >> k;) script += "press " + k + "\nwait 2\n";
+    auto rend = OpenRendererScreen(script + "wait 12\n");
+    EXPECT_EQ(OwnFileDialog("Open", c.filter, false, Root), Root + c.result) << c.filter << ": " << c.keys;
+    // The save dialog lists the same.
+    rend = OpenRendererScreen(script + "wait 12\n");
+    EXPECT_EQ(OwnFileDialog("Save", c.filter, true, Root), Root + c.result) << c.filter << ": " << c.keys;
+  }
+}
+
+TEST_F(OpenFileDialog, StandInOffersTheFileNameOfItsPathForSaving) {
+  // Tab to the name field, accept it, Enter on the button.
+  const std::string script = "wait 12\npress 9\nwait 2\ntype \\n\nwait 12\npress 13\nwait 14\n";
+  struct Case {
+    std::string path, result;
+  } cases[] = {
+      {"/new.txt", "/new.txt"},  // a file not there yet
+      {"/a.txt", "/a.txt"},
+      {"/Sub/b.txt", "/Sub/b.txt"},
+      {"", ""},  // a folder: no name, and the button does nothing without one
+  };
+  for (const Case& c : cases) {
+    auto rend = OpenRendererScreen(script + (c.result.empty() ? "press 27\nwait 14\n" : ""));
+    EXPECT_EQ(OwnFileDialog("Save", "Text:txt", true, Root + c.path), c.result.empty() ? "" : Root + c.result)
+        << c.path;
   }
 }
