@@ -2,6 +2,9 @@
 // through the engine's own readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,10 +13,14 @@
 
 #include "engine/config.h"
 #include "engine/ini.h"
+#include "engine/textview.h"
 #include "platform/embedded_data.h"
+#include "platform/font.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "resources/embedded.h"
+#include "tests/support/embedded_resources.h"
+#include "tests/support/screen_probe.h"
 #include "world/info.h"
 #include "world/level.h"
 #include "world/map_item_dictionary.h"
@@ -86,7 +93,135 @@ std::unique_ptr<TLevel> ReadLevel(const std::string& name) {
   return level;
 }
 
+// The markup lines of a text file up to its end mark, without comments.
+std::vector<std::string> MarkupLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  TStreamPtr s = ReadFile(file.string());
+  while (s && !s->Eof()) {
+    std::string l = s->ReadLine();
+    std::string mark = l.substr(0, 2);
+    if (mark == "^E" || mark == "^e") break;
+    if (mark != "^/") lines.push_back(l);
+  }
+  return lines;
+}
+
+std::vector<fs::path> MarkedUpTexts() {
+  std::vector<fs::path> texts;
+  for (const auto& t : FilesIn("Data/Text", ".txt"))
+    if (t.stem().string().rfind("ScrollerText", 0) != 0) texts.push_back(t);  // plain lines, no markup
+  return texts;
+}
+
+bool IsPageMark(const std::string& l) { return l.rfind("^P", 0) == 0 || l.rfind("^p", 0) == 0; }
+bool IsPictureMark(const std::string& l) { return l.rfind("^G", 0) == 0 || l.rfind("^g", 0) == 0; }
+
+// "^C" shows as it is unless it begins a word and a hexadecimal digit follows.
+std::string MisplacedColorCode(const std::string& line) {
+  for (std::size_t at = 0; (at = line.find('^', at)) != std::string::npos; ++at) {
+    if (at + 1 >= line.size() || (line[at + 1] != 'C' && line[at + 1] != 'c')) continue;
+    bool wordStart = at == 0 || line[at - 1] == ' ';
+    bool digit = at + 2 < line.size() && std::isxdigit(static_cast<unsigned char>(line[at + 2]));
+    if (!wordStart || !digit) return line.substr(at, 12);
+  }
+  return "";
+}
+
+// The rows the text view wraps one page into, with the margins its pictures
+// give the rows they cover; measured in the current font.
+int PageRows(const std::vector<std::string>& page, const TGlobalConsts& c) {
+  std::vector<int> left(static_cast<std::size_t>(c.TXV_MAXLINES), c.TXV_MARGINLEFT);
+  std::vector<int> right(static_cast<std::size_t>(c.TXV_MAXLINES), c.TXV_MARGINRIGHT);
+  for (const std::string& l : page) {
+    if (!IsPictureMark(l)) continue;
+    int y = std::atoi(l.c_str() + 2);
+    int x = std::atoi(l.c_str() + l.find(',') + 1);
+    auto pm = LoadPixmap("Data/Graphics/Help/help_image_" + l.substr(l.find(',', l.find(',') + 1) + 1) + ".png");
+    if (!pm) continue;
+    for (int r = std::max((y - 10) / c.TXV_LINEHEIGHT, 0);
+         r <= std::min((y - 10 + pm->Height) / c.TXV_LINEHEIGHT, c.TXV_MAXLINES - 1); ++r) {
+      auto row = static_cast<std::size_t>(r);
+      if (x < c.TXV_WINW / 2)
+        left[row] = std::max(left[row], x + pm->Width + c.TXV_IMAGEPADDING - c.TXV_WINX);
+      else
+        right[row] = std::max(right[row], static_cast<int>(c.GR_WIDTH) - x + c.TXV_IMAGEPADDING - c.TXV_WINX);
+    }
+  }
+  int rows = 0;
+  for (const std::string& l : page) {
+    if (IsPictureMark(l)) continue;
+    std::string rest = l;
+    do {
+      std::size_t row = static_cast<std::size_t>(std::min(rows, c.TXV_MAXLINES - 1));
+      int free = c.TXV_WINW - left[row] - right[row];
+      for (int x = 0; !rest.empty();) {
+        std::string word = rest.substr(0, rest.find(' ') == std::string::npos ? rest.size() : rest.find(' ') + 1);
+        int need = TextWidth(StripColorCode(word));
+        if (x + need > free && x > 0) break;
+        rest.erase(0, word.size());
+        x += TextWidth(word.rfind("^C", 0) == 0 || word.rfind("^c", 0) == 0 ? word.substr(3) : word);
+      }
+      ++rows;
+    } while (!rest.empty());
+  }
+  return rows;
+}
+
 }  // namespace
+
+// The pictures the program loads, with the cells it cuts them into: actors,
+// items and effects, the game session's, the menus', the help screen's, the
+// mini-games' and the level editor's.
+TEST(Episode, EveryPictureTheProgramLoadsHoldsItsCells) {
+  if (!PicturesBuilt()) GTEST_SKIP() << "no pictures built";
+  struct Need {
+    const char* Path;
+    int W, H, Cells;
+  };
+  const Need needs[] = {
+      {"Actors/Zolt.png", 48, 48, 100},          {"Actors/MapZolt.png", 16, 16, 27},
+      {"Actors/Quillo.png", 48, 48, 16},         {"Actors/CloneZolt.png", 48, 48, 16},
+      {"Actors/zoltshot.png", 16, 16, 6},        {"Actors/slug.png", 24, 24, 8},
+      {"Actors/slug_poo.png", 16, 7, 2},         {"Actors/wubblet_green.png", 24, 24, 10},
+      {"Actors/wubblet_red.png", 24, 24, 10},    {"Actors/wubblet_yellow.png", 24, 24, 10},
+      {"Actors/wubblet_blue.png", 24, 24, 10},   {"Actors/wubb.png", 48, 48, 10},
+      {"Actors/wubbwarden.png", 64, 64, 16},     {"Actors/Grumpcap.png", 32, 32, 4},
+      {"Actors/snerk_sitting.png", 21, 26, 2},   {"Actors/item_blastrod.png", 16, 16, 2},
+      {"Actors/item_keg_o_lumeron.png", 32, 25, 2}, {"Actors/item_morvani_gum.png", 16, 16, 2},
+      {"Actors/item_marshmallow.png", 16, 16, 2}, {"Actors/item_chocolate_milk.png", 16, 16, 2},
+      {"Actors/item_sourlings.png", 16, 16, 2},  {"Actors/item_sugar_crunchlets_cereal.png", 16, 16, 2},
+      {"Actors/item_bag_o_sugar.png", 16, 16, 2}, {"Actors/item_pelloa.png", 16, 16, 2},
+      {"Actors/item_gem_red.png", 16, 16, 2},    {"Actors/item_gem_yellow.png", 16, 16, 2},
+      {"Actors/item_gem_blue.png", 16, 16, 2},   {"Actors/item_gem_green.png", 16, 16, 2},
+      {"Actors/white.png", 3, 3, 1},             {"Actors/stars.png", 24, 13, 3},
+      {"Actors/goodies_pickupImages.png", 24, 16, 10}, {"Actors/goodies_pickup_splash.png", 16, 16, 3},
+      {"Actors/flag.png", 32, 40, 11},           {"progress.png", 48, 64, 6},
+      {"demo.png", 1, 1, 1},                     {"hats.png", 48, 36, 2},
+      {"hud.png", 77, 28, 1},                    {"hud_numbers.png", 8, 8, 11},
+      {"status.png", 1, 1, 1},                   {"status_keys.png", 8, 8, 4},
+      {"menu_graygrid.png", 1, 1, 1},            {"menu_icons.png", 8, 8, 6},
+      {"helpmenu_cursor.png", 1, 1, 1},          {"Help/help_border_top.png", 1, 1, 1},
+      {"Help/help_border_left.png", 1, 1, 1},    {"Help/help_border_right.png", 1, 1, 1},
+      {"Help/help_border_bottom2.png", 1, 1, 1}, {"pw_paddle.png", 1, 1, 1},
+      {"pw_ball.png", 1, 1, 1},                  {"pw_title.png", 1, 1, 1},
+      {"snb_bone.png", 1, 1, 1},                 {"snb_skull.png", 1, 1, 1},
+      {"snb_title.png", 1, 1, 1}};
+  for (const Need& n : needs)
+    EXPECT_EQ(CheckPicture(std::string("Data/Graphics/") + n.Path, n.W, n.H, n.Cells, false), "");
+  TIniParser ini;
+  ASSERT_TRUE(ini.LoadIniFile("Data/game.ini"));
+  TGlobalConsts c = TGlobalConsts::FromIni(ini);
+  EXPECT_EQ(CheckPicture("Data/Graphics/" + c.TITLE_IMAGE + ".png", 1, 1, 1, false), "");
+  EXPECT_EQ(CheckPicture("Data/Graphics/" + c.MENU_BG_IMAGE + ".png", 1, 1, 1, false), "");
+  // The level editor shows cell "image index" for every map item.
+  auto items = TMapItemDictionary::Create();
+  items->LoadDictionary();
+  int cells = 0;
+  for (int i = 1; i <= items->MaxItem; ++i)
+    if (items->ItemExists(i)) cells = std::max(cells, items->GetImageIndex(i) + 1);
+  EXPECT_EQ(CheckPicture("Data/Graphics/Enemies/Enemies.png", 16, 16, cells, false), "");
+  EXPECT_EQ(CheckPicture("gen/hexdigits.png", 5, 8, 16, false), "");
+}
 
 TEST(Episode, EveryListedPictureLoadsWithItsCells) {
   std::ifstream list(kSourceTop / "content/graphics/pictures.txt");
@@ -106,10 +241,8 @@ TEST(Episode, EveryListedPictureLoadsWithItsCells) {
 }
 
 TEST(Episode, TextsAreMarkedUpAndTheirPicturesLoad) {
-  auto texts = FilesIn("Data/Text", ".txt");
-  EXPECT_GE(texts.size(), 16u);
-  for (const auto& t : texts) {
-    if (t.stem().string().rfind("ScrollerText", 0) == 0) continue;  // plain lines, no markup
+  EXPECT_GE(FilesIn("Data/Text", ".txt").size(), 16u);
+  for (const auto& t : MarkedUpTexts()) {
     TStreamPtr s = ReadFile(t.string());
     ASSERT_TRUE(s) << t;
     int pages = 0;
@@ -126,10 +259,86 @@ TEST(Episode, TextsAreMarkedUpAndTheirPicturesLoad) {
         EXPECT_EQ(CheckPicture("Data/Graphics/Help/help_image_" + name + ".png", 1, 1, 1, false), "") << t;
       } else if (mark != "^/") {
         EXPECT_GT(pages, 0) << t << ": text before the first page";
+        EXPECT_EQ(MisplacedColorCode(l), "") << t << ": a colour code that is shown as text";
       }
     }
     EXPECT_GT(pages, 0) << t;
     EXPECT_TRUE(ended) << t;
+  }
+}
+
+// Text beyond the last row of a page is never shown.
+TEST(Episode, TextPagesFitTheirRows) {
+  OpenTestScreen(320, 240);
+  RegisterTestResources();
+  std::shared_ptr<TImageFont> before = GetImageFont();
+  SetImageFont(LoadImageFont("incbin::incbin/font.ttf", 10, 1));
+  TGlobalConsts c = EpisodeConsts();
+  ASSERT_GT(c.TXV_MAXLINES, 0);
+  ASSERT_GT(c.TXV_LINEHEIGHT, 0);
+  for (const auto& t : MarkedUpTexts()) {
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& l : MarkupLines(t)) {
+      if (IsPageMark(l)) pages.emplace_back();
+      else if (!pages.empty()) pages.back().push_back(l);
+    }
+    for (std::size_t p = 0; p < pages.size(); ++p)
+      EXPECT_LE(PageRows(pages[p], c), c.TXV_MAXLINES) << t << " page " << p + 1;
+  }
+  SetImageFont(before);
+}
+
+// Every key the language reader asks for, so that no text falls back to the
+// built-in English.
+TEST(Episode, LanguagesGiveEveryKey) {
+  const std::pair<const char*, const char*> sections[] = {
+      {"file info", "language"},
+      {"fonts", "basic menu menu_title"},
+      {"keys", "YesKey"},
+      {"menus",
+       "arrows_x arrows_y arrows_t enter_x enter_y enter_t esc_back_x esc_back_y esc_back_t esc_quit_x esc_quit_y "
+       "esc_quit_t press_any_key escape_abort"},
+      {"status window", "skill1 skill2 skill3 press_image press_image_x press_image_y"},
+      {"main menu", "title item1 item2 item3 item4 item5 item6 item7 item8 item9 ask info1"},
+      {"newgame menu", "title item1 item2 item3 ingame info1"},
+      {"load menu", "title"},
+      {"save menu", "title"},
+      {"options menu", "title item1 item2 item3 item4"},
+      {"graphics menu", "title item1 item2 item3 item4 item5"},
+      {"audio menu", "title item1 item2"},
+      {"controls menu", "title item1 item2 item3 item4 item5 item6 item7 item8 newkey"},
+      {"language menu", "title restart"},
+      {"minigames menu", "title"},
+      {"messages",
+       "loading enter_map demo has_died try_again exit_to_map game_over paused screenshot debug empty on off godmode "
+       "coords framerate draw_map draw_over draw_objects draw_grid slomo free_items restart_map sounds_pause "
+       "sounds_resume blendmode lightblend shadeblend"},
+      {"vuzezu zid", "win win_all lose lose_all"},
+      {"vorid o derur", "win win_all lose lose_all"},
+      {"text files",
+       "help_menu_image text_bottom_image help_menu_items help_file_0 help_file_1 help_file_2 help_file_3 "
+       "help_file_4 help_file_5 victory scroller"},
+      {"levels", "worldmap_title worldmap_message"},
+      {"errors", "file_not_readable no_player"}};
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const auto& [section, names] : sections) {
+    std::istringstream in(names);
+    for (std::string k; in >> k;) keys.emplace_back(section, k);
+  }
+  for (const char* box : {"location", "skill", "score", "extra", "keys", "ammo", "lives", "drops"})
+    for (const char* part : {"_x", "_y", "_w", "_h", "_title", "_title_x", "_title_y"})
+      if (std::string(part) != "_h" || std::string(box) == "location" || std::string(box) == "skill")
+        keys.emplace_back("status window", std::string(box) + part);
+  for (int code = 1; code <= 255; ++code) keys.emplace_back("keys", "keys[" + std::to_string(code) + "]");
+  for (int i = 0; i <= EpisodeConsts().LVL_MAXLVL; ++i) {
+    keys.emplace_back("levels", "title_level_" + std::to_string(i));
+    keys.emplace_back("levels", "message_level_" + std::to_string(i));
+  }
+  for (const char* language : {"english", "deutsch"}) {
+    TIniParser ini;
+    ASSERT_TRUE(ini.LoadIniFile(std::string("Data/Languages/") + language + ".ini"));
+    for (const auto& [section, key] : keys)
+      EXPECT_NE(ini.GetString(section, key, "\x01"), "\x01") << language << " [" << section << "] " << key;
   }
 }
 
