@@ -467,6 +467,31 @@ TEST(Episode, LevelsLoadWithBorderOnePlayerAndKnownItems) {
   for (int i = 0; i <= consts.LVL_MAXLVL; ++i) EXPECT_TRUE(entrances.count(i)) << "no entrance to level " << i;
 }
 
+// The hero leaves a level by walking into its border columns, so a level
+// needs a gap there; the levels together have exits at both edges.
+TEST(Episode, LevelsHaveExitsAtTheirEdges) {
+  bool anyLeft = false, anyRight = false;
+  for (const auto& name : EpisodeConsts().LVL_FILES) {
+    SCOPED_TRACE(name);
+    auto level = ReadLevel(name);
+    ASSERT_TRUE(level);
+    TTileSet set;
+    ASSERT_EQ(set.ReadTilesetFile("Data/Tileset/" + level->Tileset + ".til"), TTilesetRead::Ok);
+    auto open = [&](int x0, int x1, int y) {
+      return set.GetCollisionInfo(level->LevelMap[x0][y]) == 0 && set.GetCollisionInfo(level->LevelMap[x1][y]) == 0;
+    };
+    bool left = false, right = false;
+    for (int y = 2; y < level->MapHeight - 2; ++y) {
+      left = left || open(0, 1, y);
+      right = right || open(level->MapWidth - 1, level->MapWidth - 2, y);
+    }
+    EXPECT_TRUE(left || right) << "no exit";
+    anyLeft = anyLeft || left;
+    anyRight = anyRight || right;
+  }
+  EXPECT_TRUE(anyLeft && anyRight);
+}
+
 // Where the hero reads the target of a switch, socket or door, the info layer
 // holds one; a door leads to a free cell, a switch or socket to a tile that
 // changes when toggled.
