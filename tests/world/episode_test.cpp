@@ -517,6 +517,13 @@ TEST(Episode, SwitchesSocketsAndDoorsHaveTargets) {
         } else {
           EXPECT_NE(set.GetToggledTile(target), target) << "switch at " << x << ", " << y;
         }
+        // A floor or ceiling switch also toggles the cell up and to its left.
+        if (t == TILETYPE_FLOORSWITCH && level->InLevel(x - 1, y - 1) &&
+            !(TargetX(v) == x - 1 && TargetY(v) == y - 1)) {
+          int beside = level->LevelMap[x - 1][y - 1];
+          EXPECT_TRUE(set.GetToggledTile(beside) == beside && set.GetTileGroup(beside) == 0)
+              << "the switch at " << x << ", " << y << " also changes the cell up and left of it";
+        }
       }
   }
 }
