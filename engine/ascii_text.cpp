@@ -1,10 +1,10 @@
 #include "engine/ascii_text.h"
 
-std::string UpperAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
+#include <utility>
+
+#include "platform/text.h"
+
+std::string UpperAscii(std::string text) { return UpperString(std::move(text)); }
 
 std::string LowerAscii(std::string text) {
   for (char& c : text)
@@ -12,10 +12,4 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
-std::string TrimBlanks(const std::string& text) {
-  auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-  std::size_t first = 0, last = text.size();
-  while (first < last && blank(text[first])) ++first;
-  while (last > first && blank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
+std::string TrimBlanks(const std::string& text) { return TrimString(text); }

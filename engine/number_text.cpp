@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -81,27 +83,7 @@ std::string FormatReal(Real value, int precision) {
 
 }  // namespace
 
-int32_t ParseIntText(const std::string& text) {
-  std::size_t i = SkipBlanks(text);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  uint32_t base = 10;
-  if (i < text.size() && text[i] == '%') base = 2, ++i;
-  else if (i < text.size() && text[i] == '$') base = 16, ++i;
-  uint32_t value = 0;
-  for (; i < text.size(); ++i) {
-    char c = text[i];
-    uint32_t digit;
-    if (IsDigit(c)) digit = static_cast<uint32_t>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<uint32_t>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') digit = static_cast<uint32_t>(c - 'A' + 10);
-    else break;
-    if (digit >= base) break;
-    value = value * base + digit;  // wraps modulo 2^32
-  }
-  if (negative) value = 0u - value;
-  return static_cast<int32_t>(value);
-}
+int32_t ParseIntText(const std::string& text) { return StringToInt(text); }
 
 float ParseFloatText(const std::string& text) { return ParseReal<float>(text); }
 double ParseDoubleText(const std::string& text) { return ParseReal<double>(text); }
