@@ -6,10 +6,16 @@
 
 #include <cerrno>
 #include <climits>
+#include <memory>
 
 #include "platform/embedded_data.h"
 
 namespace {
+struct TDirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using TDirHandle = std::unique_ptr<DIR, TDirCloser>;
+
 bool Exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0;
@@ -28,17 +34,11 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 // The entry of `folder` whose name matches `name` ignoring ASCII case, or "".
 std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  TDirHandle dir(::opendir(folder.empty() ? "." : folder.c_str()));
   if (!dir) return "";
-  std::string found;
-  while (dirent* e = ::readdir(dir)) {
-    if (SameIgnoringCase(e->d_name, name)) {
-      found = e->d_name;
-      break;
-    }
-  }
-  ::closedir(dir);
-  return found;
+  while (dirent* e = ::readdir(dir.get()))
+    if (SameIgnoringCase(e->d_name, name)) return e->d_name;
+  return "";
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
@@ -97,14 +97,13 @@ bool CreateDir(const std::string& path) {
 
 std::vector<std::string> ListFolder(const std::string& path, bool skipDots) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(ResolvePath(path.empty() ? "." : path).c_str());
+  TDirHandle dir(::opendir(ResolvePath(path.empty() ? "." : path).c_str()));
   if (!dir) return names;
   if (!skipDots) names = {".", ".."};
-  while (dirent* e = ::readdir(dir)) {
+  while (dirent* e = ::readdir(dir.get())) {
     std::string name = e->d_name;
     if (name != "." && name != "..") names.push_back(name);
   }
-  ::closedir(dir);
   return names;
 }
 

@@ -34,26 +34,40 @@ void FlushMemory(png_structp) {}
 void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// Owns a libpng read or write struct with its info struct.
+template <bool Reading>
+struct TPngHandle {
+  png_structp Png = nullptr;
+  png_infop Info = nullptr;
+  TPngHandle() {
+    Png = Reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning)
+                  : png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+    if (Png) Info = png_create_info_struct(Png);
+  }
+  ~TPngHandle() {
+    if (!Png) return;
+    if constexpr (Reading) png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
+    else png_destroy_write_struct(&Png, Info ? &Info : nullptr);
+  }
+  TPngHandle(const TPngHandle&) = delete;
+  TPngHandle& operator=(const TPngHandle&) = delete;
+  bool Ready() const { return Png && Info; }
+};
+
 // Decodes into pixmap (allocated here); false on any libpng error.
 bool DecodePng(const std::vector<std::uint8_t>& bytes, TPixmap& pixmap) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
+  TPngHandle<true> handle;
+  if (!handle.Ready()) return false;
+  png_structp png = handle.Png;
+  png_infop info = handle.Info;
   std::vector<png_bytep> rows;
   TPngSource src{&bytes, 0};
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
+  if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &src, ReadFromMemory);
   png_read_info(png, info);
-  png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  if (w > 32768 || h > 32768) png_error(png, "PNG too large");
+  png_uint_32 w = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  if (w > 32768 || height > 32768) png_error(png, "PNG too large");
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
@@ -61,31 +75,24 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, TPixmap& pixmap) {
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   pixmap.Width = static_cast<int>(w);
-  pixmap.Height = static_cast<int>(h);
+  pixmap.Height = static_cast<int>(height);
   pixmap.Format = PF_RGBA8888;
   pixmap.Pitch = pixmap.Width * 4;
-  pixmap.Pixels.assign(static_cast<std::size_t>(pixmap.Pitch) * h, 0);
-  rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y) rows[y] = pixmap.Pixels.data() + y * pixmap.Pitch;
+  pixmap.Pixels.assign(static_cast<std::size_t>(pixmap.Pitch) * height, 0);
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixmap.Pixels.data() + y * pixmap.Pitch;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
 
 bool EncodePng(const TPixmap& pixmap, int compression, std::vector<std::uint8_t>& out) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
+  TPngHandle<false> handle;
+  if (!handle.Ready()) return false;
+  png_structp png = handle.Png;
+  png_infop info = handle.Info;
   std::vector<std::uint8_t> row(static_cast<std::size_t>(pixmap.Width) * 4);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
+  if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, &out, WriteToMemory, FlushMemory);
   png_set_compression_level(png, compression);
   png_set_IHDR(png, info, pixmap.Width, pixmap.Height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
@@ -102,7 +109,6 @@ bool EncodePng(const TPixmap& pixmap, int compression, std::vector<std::uint8_t>
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
   return true;
 }
 
