@@ -30,7 +30,7 @@ bool PreparePrimitive(SDL_Renderer* r) {
       break;
     case ALPHABLEND: mode = SDL_BLENDMODE_BLEND; break;
     case LIGHTBLEND: mode = SDL_BLENDMODE_ADD; break;
-    case SHADEBLEND: mode = SDL_BLENDMODE_MOD; break;
+    case SHADEBLEND: mode = SDL_BLENDMODE_MUL; break;  // multiplies where the source covers
     default: a = 255; break;
   }
   SDL_SetRenderDrawBlendMode(r, mode);

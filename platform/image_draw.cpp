@@ -58,7 +58,7 @@ void DrawImageRect(TImage& image, const SDL_Rect& src, float x, float y, float w
     case MASKBLEND: a = 255; break;
     case SOLIDBLEND: mode = SDL_BLENDMODE_NONE; a = 255; break;
     case LIGHTBLEND: mode = SDL_BLENDMODE_ADD; break;
-    case SHADEBLEND: mode = SDL_BLENDMODE_MOD; break;
+    case SHADEBLEND: mode = SDL_BLENDMODE_MUL; break;  // multiplies where the source covers
     default: break;
   }
   SDL_SetTextureBlendMode(t, mode);

@@ -79,3 +79,22 @@ TEST_F(Blending, MaskModeBelowHalfAlphaDrawsNothing) {
   DrawImage(SolidImage(4, 4, 0xFFFFFFFF), 4, 0);
   EXPECT_TRUE(Filled(0, 0, 8, 4, 0));
 }
+
+TEST_F(Blending, ClearPartsOfAPictureLeaveTheScreenInEveryMode) {
+  auto p = CreatePixmap(2, 1);
+  p->WritePixel(0, 0, 0x00000000);  // clear
+  p->WritePixel(1, 0, 0xFF808080);
+  auto picture = LoadImage(p, 0);
+  for (int blend : {MASKBLEND, SOLIDBLEND, ALPHABLEND, LIGHTBLEND, SHADEBLEND}) {
+    SetBlend(SOLIDBLEND);
+    SetColor(0x40, 0x80, 0xC0);
+    DrawRect(0, 0, 8, 8);
+    SetColor(255, 255, 255);
+    SetBlend(blend);
+    DrawImage(picture, 0, 0);
+    if (blend != SOLIDBLEND) {
+      EXPECT_TRUE(Near(ScreenRGB(0, 0), 0x4080C0)) << blend << " " << std::hex << ScreenRGB(0, 0);
+    }
+  }
+  EXPECT_TRUE(Near(ScreenRGB(1, 0), 0x204060)) << std::hex << ScreenRGB(1, 0);  // shade still multiplies
+}
