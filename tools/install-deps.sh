@@ -5,9 +5,9 @@ packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libfreetyp
           libogg-dev libvorbis-dev fonts-dejavu-core googletest libgtest-dev)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  # Captured first: with pipefail, grep -q closing the pipe early could fail the check.
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ $status == *"install ok installed"* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
