@@ -1,11 +1,19 @@
 #include "platform/latin1.h"
 
+namespace {
+// Byte 153 stands for the trademark sign, as the fonts draw it.
+constexpr unsigned char kTrademarkByte = 153;
+constexpr unsigned kTrademarkCode = 0x2122;
+}  // namespace
+
 std::string Latin1ToUtf8(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
+    } else if (c == kTrademarkByte) {
+      out += "\xE2\x84\xA2";
     } else {
       out.push_back(static_cast<char>(0xC0 | (c >> 6)));
       out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
@@ -31,7 +39,8 @@ std::string Utf8ToLatin1(const std::string& text) {
       code = (code << 6) | (cc & 0x3F);
     }
     i += valid ? extra + 1 : 1;
-    if (valid && code <= 0xFF) out.push_back(static_cast<char>(code));
+    if (valid && code == kTrademarkCode) out.push_back(static_cast<char>(kTrademarkByte));
+    else if (valid && code <= 0xFF && code != kTrademarkByte) out.push_back(static_cast<char>(code));
   }
   return out;
 }
