@@ -492,6 +492,32 @@ TEST(Episode, LevelsHaveExitsAtTheirEdges) {
   EXPECT_TRUE(anyLeft && anyRight);
 }
 
+// Between them the levels show every collision type, every tile type the hero
+// acts on and every class the game places from a level. The hero double is a
+// player of its own that ignores the keys, so no playable level holds it.
+TEST(Episode, LevelsTogetherUseEveryMechanicAndClass) {
+  auto items = TMapItemDictionary::Create();
+  items->LoadDictionary();
+  std::set<int> collisions, types, classes;
+  for (const auto& name : LevelNames()) {
+    auto level = ReadLevel(name);
+    ASSERT_TRUE(level) << name;
+    TTileSet set;
+    ASSERT_EQ(set.ReadTilesetFile("Data/Tileset/" + level->Tileset + ".til"), TTilesetRead::Ok) << name;
+    for (int x = 0; x < level->MapWidth; ++x)
+      for (int y = 0; y < level->MapHeight; ++y) {
+        collisions.insert(set.GetCollisionInfo(level->LevelMap[x][y]));
+        types.insert(set.GetTileInfo(level->LevelMap[x][y]));
+        if (IsActorInfo(level->InfoLayer[x][y])) classes.insert(items->GetACID(level->InfoLayer[x][y]));
+      }
+  }
+  for (int c = 0; c <= 22; ++c) EXPECT_TRUE(collisions.count(c)) << "collision " << c;
+  for (int t : {1, 2, 3, 4, 5, 10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+    EXPECT_TRUE(types.count(t)) << "tile type " << t;
+  for (int c : {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 30, 31, 32, 33, 34, 35, 36, 37, 39, 50, 51, 52, 53})
+    EXPECT_TRUE(classes.count(c)) << "class " << c;
+}
+
 // Where the hero reads the target of a switch, socket or door, the info layer
 // holds one; a door leads to a free cell, a switch or socket to a tile that
 // changes when toggled.
