@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_filter.h"
 #include "platform/headless.h"
 #include "platform/headless_session.h"
 #include "platform/latin1.h"
@@ -15,33 +16,6 @@ namespace {
 TFileDialogFallback& Fallback() {
   static TFileDialogFallback fallback;
   return fallback;
-}
-
-struct TFilterGroup {
-  std::string Description;
-  std::string Ext;
-};
-
-std::string Trim(const std::string& t) {
-  std::size_t b = t.find_first_not_of(' ');
-  if (b == std::string::npos) return "";
-  return t.substr(b, t.find_last_not_of(' ') - b + 1);
-}
-
-// "TileSet file:til; TileSet INI file:ini" or a bare "png".
-std::vector<TFilterGroup> ParseFilter(const std::string& filter) {
-  std::vector<TFilterGroup> groups;
-  std::size_t start = 0;
-  while (start <= filter.size()) {
-    std::size_t end = filter.find(';', start);
-    if (end == std::string::npos) end = filter.size();
-    std::string part = filter.substr(start, end - start);
-    std::size_t colon = part.find(':');
-    TFilterGroup g{Trim(part.substr(0, colon)), Trim(colon == std::string::npos ? part : part.substr(colon + 1))};
-    if (!g.Ext.empty()) groups.push_back(g);
-    start = end + 1;
-  }
-  return groups;
 }
 
 std::string FindProgram(const std::string& name) {
@@ -101,7 +75,7 @@ std::vector<std::string> ZenityArgs(const std::string& title, const std::vector<
   }
   if (!path.empty()) args.push_back("--filename=" + path);
   for (const TFilterGroup& g : groups)
-    args.push_back("--file-filter=" + Latin1ToUtf8(g.Description.empty() ? g.Ext : g.Description) + " | *." + g.Ext);
+    args.push_back("--file-filter=" + Latin1ToUtf8(g.Description) + " | " + ExtensionPattern(g.Ext));
   return args;
 }
 
@@ -110,7 +84,7 @@ std::vector<std::string> KdialogArgs(const std::string& title, const std::vector
   std::string filter;
   for (const TFilterGroup& g : groups) {
     if (!filter.empty()) filter += "\n";
-    filter += Latin1ToUtf8(g.Description.empty() ? g.Ext : g.Description) + " (*." + g.Ext + ")";
+    filter += Latin1ToUtf8(g.Description) + " (" + ExtensionPattern(g.Ext) + ")";
   }
   std::vector<std::string> args = {save ? "--getsavefilename" : "--getopenfilename", path.empty() ? "." : path};
   if (!filter.empty()) args.push_back(filter);
@@ -137,7 +111,7 @@ void SetFileDialogFallback(TFileDialogFallback fallback) { Fallback() = std::mov
 
 std::string FileRequester(const std::string& title, const std::string& filter, bool save, const std::string& path) {
   if (IsHeadless()) return HeadlessChoice(title, filter, save, path);
-  std::vector<TFilterGroup> groups = ParseFilter(filter);
+  std::vector<TFilterGroup> groups = ParseFileFilter(filter);
   if (std::string zenity = FindProgram("zenity"); !zenity.empty())
     return RunForOutput(zenity, ZenityArgs(title, groups, save, path));
   if (std::string kdialog = FindProgram("kdialog"); !kdialog.empty())
