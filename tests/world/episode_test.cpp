@@ -426,7 +426,7 @@ TEST(Episode, LevelsLoadWithBorderOnePlayerAndKnownItems) {
   TGlobalConsts consts = EpisodeConsts();
   EXPECT_GE(consts.LVL_MAXLVL, 3);
   EXPECT_FALSE(consts.LVL_WORLDMAP.empty());
-  std::set<int> entrances;
+  std::set<int> entrances, flags;
   for (const auto& name : LevelNames()) {
     SCOPED_TRACE(name);
     auto level = ReadLevel(name);
@@ -460,11 +460,17 @@ TEST(Episode, LevelsLoadWithBorderOnePlayerAndKnownItems) {
           EXPECT_TRUE(level->InLevel(TargetX(v), TargetY(v))) << "target at " << x << ", " << y;
         } else if (IsLevelLink(v) && LinkKind(v) == LINK_ENTRANCE) {
           entrances.insert(LinkLevel(v));
+        } else if (IsLevelLink(v) && LinkKind(v) == LINK_FLAG) {
+          flags.insert(LinkLevel(v));
         }
       }
     EXPECT_EQ(players, 1);
   }
-  for (int i = 0; i <= consts.LVL_MAXLVL; ++i) EXPECT_TRUE(entrances.count(i)) << "no entrance to level " << i;
+  // Without its flag spot a completed level leaves the world map as it was.
+  for (int i = 0; i <= consts.LVL_MAXLVL; ++i) {
+    EXPECT_TRUE(entrances.count(i)) << "no entrance to level " << i;
+    EXPECT_TRUE(flags.count(i)) << "no flag spot for level " << i;
+  }
 }
 
 // The hero leaves a level by walking into its border columns, so a level
