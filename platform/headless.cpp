@@ -113,6 +113,7 @@ void TranscriptMode(int width, int height, int depth, int hz) {
 void OnFramePresented(int hz) {
   if (IsHeadless()) {
     EnsureStarted();
+    Session().PollsThisFrame = 0;
     Session().Clock += 1000 / (hz > 0 ? hz : 60);
     ScriptFrame(Session());
   }
@@ -129,6 +130,10 @@ void BlockingPoll() {
 }
 
 void EnsureScriptStarted() { EnsureStarted(); }
+
+void NoteInputPoll() {
+  if (IsHeadless() && ++Session().PollsThisFrame > kSpinPolls) OnFramePresented(60);
+}
 
 const std::vector<THeadlessMode>& HeadlessDisplayModes() {
   static const std::vector<THeadlessMode> modes = {

@@ -26,6 +26,12 @@ void TranscriptMode(int width, int height, int depth, int hz);
 // Reads pending SDL events into the input state; every input query calls it.
 void PumpEvents();
 
+// Headless: counts one input poll. A loop that polls input without ever
+// presenting would wait forever for scripted input, so past kSpinPolls polls
+// in one frame each further poll counts as a frame, as in a blocking wait.
+constexpr int kSpinPolls = 100000;
+void NoteInputPoll();
+
 // After every present: advances the virtual clock by one refresh period
 // (1000 / hz ms, 60 Hz when hz <= 0) and runs the script commands that are
 // due. In real runs it only pumps events.

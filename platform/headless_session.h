@@ -20,6 +20,7 @@ enum class TQueuedAnswer { Yes, No, Cancel };
 
 struct THeadlessSession {
   std::int64_t Clock = 0;  // virtual milliseconds
+  int PollsThisFrame = 0;  // input polls since the last frame boundary
 
   bool HasScript = false;
   bool Started = false;

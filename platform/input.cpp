@@ -101,7 +101,10 @@ bool ValidKey(int code) { return code > 0 && code < TInputState::kKeys; }
 }  // namespace
 
 void PumpEvents() {
-  if (IsHeadless()) EnsureScriptStarted();
+  if (IsHeadless()) {
+    EnsureScriptStarted();
+    NoteInputPoll();
+  }
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);

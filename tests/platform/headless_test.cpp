@@ -41,6 +41,15 @@ TEST(Script, CommandsBeforeTheFirstWaitRunBeforeTheFirstPoll) {
   EXPECT_EQ(KeyHit(66), 1);
 }
 
+TEST(Script, ALoopThatNeverPresentsStillGetsItsInput) {
+  RestartHeadlessSession("wait 2\npress 27");
+  long polls = 0;
+  while (!KeyHit(KEY_ESCAPE)) ASSERT_LT(++polls, 10L * kSpinPolls);
+  EXPECT_EQ(MillisecsNow(), 2 * 16);  // the spinning polls counted as two frames
+  for (int i = 0; i < 1000; ++i) KeyDown(KEY_A);
+  EXPECT_EQ(MillisecsNow(), 2 * 16);  // an ordinary number of polls is no frame
+}
+
 TEST(Script, PressIsOneHitAndLetsGoOnTheNextFrame) {
   RestartHeadlessSession("press 37 38\nwait 5");
   EXPECT_TRUE(KeyDown(37));
