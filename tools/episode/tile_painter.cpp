@@ -24,6 +24,13 @@ int Noise(int x, int y, int seed) {
   return static_cast<int>((v ^ (v >> 16)) % 100);
 }
 
+// The tiles' own small round dot, fuller than a drawn disc of the same radius.
+void Dot(Canvas& c, int cx, int cy, int r, int colour) {
+  for (int y = -r; y <= r; ++y)
+    for (int x = -r; x <= r; ++x)
+      if (x * x + y * y <= r * r + r) c.Set(cx + x, cy + y, colour);
+}
+
 std::vector<std::string> Split(const std::string& look) {
   std::vector<std::string> parts;
   std::string cur;
@@ -86,7 +93,7 @@ int Material(const std::string& mat, int x, int y) {
 void Shape(Canvas& c, const std::string& mat, int type) {
   for (int h = 0; h < T; ++h)
     for (int g = 0; g < T; ++g)
-      if (CollisionSolid(type, g, h)) c.Put(g, h, Material(mat, g, h));
+      if (CollisionSolid(type, g, h)) c.Set(g, h, Material(mat, g, h));
   // The exposed edge: grass or a light rim on top of floors, a dark rim under ceilings.
   bool ceiling = type >= 9 && type <= 14;
   for (int g = 0; g < T; ++g)
@@ -95,11 +102,11 @@ void Shape(Canvas& c, const std::string& mat, int type) {
       bool open = ceiling ? (h + 1 < T && !CollisionSolid(type, g, h + 1)) : (h > 0 && !CollisionSolid(type, g, h - 1));
       if (!open) continue;
       if (ceiling) {
-        c.Put(g, h, BLACK);
+        c.Set(g, h, BLACK);
       } else if (mat == "grass") {
-        for (int k = 0; k < 3 && h + k < T; ++k) c.Put(g, h + k, k == 0 ? LIGHTGREEN : GREEN);
+        for (int k = 0; k < 3 && h + k < T; ++k) c.Set(g, h + k, k == 0 ? LIGHTGREEN : GREEN);
       } else {
-        c.Put(g, h, WHITE);
+        c.Set(g, h, WHITE);
       }
     }
 }
@@ -107,62 +114,62 @@ void Shape(Canvas& c, const std::string& mat, int type) {
 // A wooden plank along the line a one-way type stands on.
 void Plank(Canvas& c, int type) {
   if (type == 8) {
-    c.Fill(0, 0, T, 3, BROWN);
-    c.Fill(0, 0, T, 1, YELLOW);
-    c.Fill(2, 3, 2, 3, BROWN);
-    c.Fill(12, 3, 2, 3, BROWN);
+    c.Rect(0, 0, T, 3, BROWN);
+    c.Rect(0, 0, T, 1, YELLOW);
+    c.Rect(2, 3, 2, 3, BROWN);
+    c.Rect(12, 3, 2, 3, BROWN);
     return;
   }
   if (type == 22) {  // a grate: heads bump, feet fall through
-    c.Fill(0, T - 3, T, 3, DARKGREY);
-    c.Fill(0, T - 1, T, 1, GREY);
-    for (int x = 1; x < T; x += 4) c.Fill(x, T - 3, 2, 2, BLACK);
+    c.Rect(0, T - 3, T, 3, DARKGREY);
+    c.Rect(0, T - 1, T, 1, GREY);
+    for (int x = 1; x < T; x += 4) c.Rect(x, T - 3, 2, 2, BLACK);
     return;
   }
   int base = type - 14;  // 16-21 follow the lines of 2-7
   for (int g = 0; g < T; ++g) {
     int line = SlopeLine(base, g);
-    c.Put(g, line, YELLOW);
-    c.Put(g, line + 1, BROWN);
-    c.Put(g, line + 2, BROWN);
+    c.Set(g, line, YELLOW);
+    c.Set(g, line + 1, BROWN);
+    c.Set(g, line + 2, BROWN);
   }
   for (int g = 3; g < T; g += 8)
-    for (int h = SlopeLine(base, g) + 3; h < T; ++h) c.Put(g, h, BROWN);
+    for (int h = SlopeLine(base, g) + 3; h < T; ++h) c.Set(g, h, BROWN);
 }
 
 // The teleporter door is drawn 32 x 32 and cut into its four cells.
 Canvas Door() {
   Canvas d(2 * T, 2 * T);
-  d.Fill(0, 0, 2 * T, 2 * T, GREY);
+  d.Rect(0, 0, 2 * T, 2 * T, GREY);
   d.Frame(0, 0, 2 * T, 2 * T, DARKGREY);
-  d.Fill(4, 4, 24, 28, BLACK);
-  d.Disc(16, 14, 8, MAGENTA);
-  d.Disc(16, 14, 5, PINK);
-  d.Disc(16, 14, 2, WHITE);
-  for (int x = 5; x < 28; x += 6) d.Put(x, 26, LIGHTCYAN);
-  d.Fill(2, 2, 28, 2, WHITE);
+  d.Rect(4, 4, 24, 28, BLACK);
+  Dot(d, 16, 14, 8, MAGENTA);
+  Dot(d, 16, 14, 5, PINK);
+  Dot(d, 16, 14, 2, WHITE);
+  for (int x = 5; x < 28; x += 6) d.Set(x, 26, LIGHTCYAN);
+  d.Rect(2, 2, 28, 2, WHITE);
   return d;
 }
 
 void Lever(Canvas& c, bool on) {
-  c.Fill(4, 6, 8, 8, DARKGREY);
+  c.Rect(4, 6, 8, 8, DARKGREY);
   c.Frame(4, 6, 8, 8, GREY);
   if (on) {
     c.Line(8, 10, 12, 3, WHITE);
-    c.Disc(12, 3, 2, LIGHTGREEN);
+    Dot(c, 12, 3, 2, LIGHTGREEN);
   } else {
     c.Line(8, 10, 4, 3, WHITE);
-    c.Disc(4, 3, 2, LIGHTRED);
+    Dot(c, 4, 3, 2, LIGHTRED);
   }
 }
 
 void Spikes(Canvas& c) {
-  c.Fill(0, T - 3, T, 3, DARKGREY);
+  c.Rect(0, T - 3, T, 3, DARKGREY);
   for (int s = 0; s < 3; ++s) {
     int x0 = s * 5 + 1;
     for (int h = 0; h < 12; ++h) {
       int half = h / 5;
-      for (int x = x0 + 2 - half; x <= x0 + 2 + half; ++x) c.Put(x, 2 + h, x == x0 + 2 ? WHITE : GREY);
+      for (int x = x0 + 2 - half; x <= x0 + 2 + half; ++x) c.Set(x, 2 + h, x == x0 + 2 ? WHITE : GREY);
     }
   }
 }
@@ -174,80 +181,80 @@ void Lava(Canvas& c, int frame) {
       int top = 3 + (wave < 4 ? wave / 2 : (8 - wave) / 2);
       if (y < top) continue;
       int n = Noise(x + frame * 5, y, 7);
-      c.Put(x, y, y == top ? YELLOW : n < 25 ? YELLOW : n < 60 ? LIGHTRED : RED);
+      c.Set(x, y, y == top ? YELLOW : n < 25 ? YELLOW : n < 60 ? LIGHTRED : RED);
     }
 }
 
 void Pole(Canvas& c) {
-  c.Fill(7, 0, 3, T, BROWN);
-  c.Fill(7, 0, 1, T, YELLOW);
-  for (int y = 2; y < T; y += 5) c.Put(9, y, BLACK);
+  c.Rect(7, 0, 3, T, BROWN);
+  c.Rect(7, 0, 1, T, YELLOW);
+  for (int y = 2; y < T; y += 5) c.Set(9, y, BLACK);
 }
 
 void Switch(Canvas& c, bool floor) {
   for (int y = 0; y < T; ++y)
-    for (int x = 0; x < T; ++x) c.Put(x, y, Material("stone", x, y));
+    for (int x = 0; x < T; ++x) c.Set(x, y, Material("stone", x, y));
   int y = floor ? 0 : T - 4;
-  c.Fill(4, y, 8, 4, LIGHTRED);
-  c.Fill(5, floor ? y : y + 3, 6, 1, WHITE);
+  c.Rect(4, y, 8, 4, LIGHTRED);
+  c.Rect(5, floor ? y : y + 3, 6, 1, WHITE);
   c.Frame(3, y, 10, 4, RED);
 }
 
 void Socket(Canvas& c, int colour, bool full) {
-  c.Fill(2, 10, 12, 6, GREY);
-  c.Fill(2, 15, 12, 1, DARKGREY);
-  c.Fill(4, 8, 8, 3, DARKGREY);
-  c.Fill(5, 8, 6, 2, full ? colour : BLACK);
-  c.Fill(3, 12, 10, 1, colour);
+  c.Rect(2, 10, 12, 6, GREY);
+  c.Rect(2, 15, 12, 1, DARKGREY);
+  c.Rect(4, 8, 8, 3, DARKGREY);
+  c.Rect(5, 8, 6, 2, full ? colour : BLACK);
+  c.Rect(3, 12, 10, 1, colour);
   if (full) {
-    c.Disc(8, 5, 3, colour);
-    c.Put(7, 4, WHITE);
+    Dot(c, 8, 5, 3, colour);
+    c.Set(7, 4, WHITE);
   }
 }
 
 void Gem(Canvas& c, int cx, int cy, int colour) {
   for (int y = -4; y <= 4; ++y) {
     int w = 4 - std::abs(y);
-    for (int x = -w; x <= w; ++x) c.Put(cx + x, cy + y, colour);
+    for (int x = -w; x <= w; ++x) c.Set(cx + x, cy + y, colour);
   }
-  c.Put(cx - 1, cy - 2, WHITE);
+  c.Set(cx - 1, cy - 2, WHITE);
 }
 
 bool Item(Canvas& c, const std::string& what) {
   if (what == "ammo") {
-    c.Fill(4, 6, 8, 8, YELLOW);
+    c.Rect(4, 6, 8, 8, YELLOW);
     c.Frame(4, 6, 8, 8, BROWN);
-    c.Fill(6, 3, 4, 3, LIGHTRED);
-    c.Fill(7, 9, 2, 3, BROWN);
+    c.Rect(6, 3, 4, 3, LIGHTRED);
+    c.Rect(7, 9, 2, 3, BROWN);
   } else if (what == "life") {
-    c.Disc(5, 7, 3, LIGHTRED);
-    c.Disc(10, 7, 3, LIGHTRED);
+    Dot(c, 5, 7, 3, LIGHTRED);
+    Dot(c, 10, 7, 3, LIGHTRED);
     for (int y = 8; y < 14; ++y)
-      for (int x = 2 + (y - 8); x <= 13 - (y - 8); ++x) c.Put(x, y, LIGHTRED);
-    c.Put(4, 6, WHITE);
+      for (int x = 2 + (y - 8); x <= 13 - (y - 8); ++x) c.Set(x, y, LIGHTRED);
+    c.Set(4, 6, WHITE);
   } else if (what == "100") {
-    c.Disc(8, 9, 4, PINK);
-    c.Put(7, 7, WHITE);
+    Dot(c, 8, 9, 4, PINK);
+    c.Set(7, 7, WHITE);
   } else if (what == "200") {
-    c.Fill(4, 5, 8, 8, LIGHTCYAN);
+    c.Rect(4, 5, 8, 8, LIGHTCYAN);
     c.Frame(4, 5, 8, 8, CYAN);
   } else if (what == "500") {
-    for (int y = 0; y < 9; ++y) c.Fill(8 - y / 2 - 1, 4 + y, y + 2 - y % 2, 1, LIGHTGREEN);
+    for (int y = 0; y < 9; ++y) c.Rect(8 - y / 2 - 1, 4 + y, y + 2 - y % 2, 1, LIGHTGREEN);
   } else if (what == "1000") {
     c.Line(8, 3, 8, 14, YELLOW);
     c.Line(3, 8, 13, 8, YELLOW);
     c.Line(4, 4, 12, 12, YELLOW);
     c.Line(12, 4, 4, 12, YELLOW);
-    c.Disc(8, 8, 2, WHITE);
+    Dot(c, 8, 8, 2, WHITE);
   } else if (what == "2000") {
     Gem(c, 8, 8, LIGHTBLUE);
   } else if (what == "5000") {
-    c.Fill(3, 8, 10, 6, YELLOW);
-    c.Fill(3, 5, 2, 3, YELLOW);
-    c.Fill(7, 4, 2, 4, YELLOW);
-    c.Fill(11, 5, 2, 3, YELLOW);
-    c.Put(8, 10, LIGHTRED);
-    c.Fill(3, 13, 10, 1, BROWN);
+    c.Rect(3, 8, 10, 6, YELLOW);
+    c.Rect(3, 5, 2, 3, YELLOW);
+    c.Rect(7, 4, 2, 4, YELLOW);
+    c.Rect(11, 5, 2, 3, YELLOW);
+    c.Set(8, 10, LIGHTRED);
+    c.Rect(3, 13, 10, 1, BROWN);
   } else {
     return false;
   }
@@ -255,34 +262,34 @@ bool Item(Canvas& c, const std::string& what) {
 }
 
 void Drop(Canvas& c, int frame) {
-  for (int y = 0; y < 6; ++y) c.Fill(8 - y / 2, 3 + y, 1 + y, 1, LIGHTBLUE);
-  c.Disc(8, 10, 3, LIGHTBLUE);
-  c.Put(frame ? 7 : 9, 9, WHITE);
-  c.Put(8, 13, BLUE);
+  for (int y = 0; y < 6; ++y) c.Rect(8 - y / 2, 3 + y, 1 + y, 1, LIGHTBLUE);
+  Dot(c, 8, 10, 3, LIGHTBLUE);
+  c.Set(frame ? 7 : 9, 9, WHITE);
+  c.Set(8, 13, BLUE);
 }
 
 void Bridge(Canvas& c, bool on) {
   if (on) {
-    c.Fill(0, 0, T, T, BROWN);
-    for (int y = 0; y < T; y += 4) c.Fill(0, y, T, 1, YELLOW);
-    c.Fill(0, T - 1, T, 1, BLACK);
+    c.Rect(0, 0, T, T, BROWN);
+    for (int y = 0; y < T; y += 4) c.Rect(0, y, T, 1, YELLOW);
+    c.Rect(0, T - 1, T, 1, BLACK);
   } else {
     for (int x = 0; x < T; x += 4) {
-      c.Fill(x, 0, 2, 1, DARKGREY);
-      c.Fill(x, T - 1, 2, 1, DARKGREY);
+      c.Rect(x, 0, 2, 1, DARKGREY);
+      c.Rect(x, T - 1, 2, 1, DARKGREY);
     }
   }
 }
 
 void Gate(Canvas& c, bool closed) {
   if (closed) {
-    c.Fill(0, 0, T, T, BLACK);
-    for (int x = 1; x < T; x += 5) c.Fill(x, 0, 2, T, GREY);
-    c.Fill(0, 4, T, 2, DARKGREY);
-    c.Fill(0, 11, T, 2, DARKGREY);
+    c.Rect(0, 0, T, T, BLACK);
+    for (int x = 1; x < T; x += 5) c.Rect(x, 0, 2, T, GREY);
+    c.Rect(0, 4, T, 2, DARKGREY);
+    c.Rect(0, 11, T, 2, DARKGREY);
   } else {
-    c.Fill(0, 0, 2, T, DARKGREY);
-    c.Fill(T - 2, 0, 2, T, DARKGREY);
+    c.Rect(0, 0, 2, T, DARKGREY);
+    c.Rect(T - 2, 0, 2, T, DARKGREY);
   }
 }
 
@@ -298,7 +305,7 @@ void Leaves(Canvas& c) {
     for (int x = 0; x < T; ++x) {
       int n = Noise(x, y, 3);
       if (y > 10 && n < 50) continue;
-      c.Put(x, y, n < 30 ? LIGHTGREEN : n < 85 ? GREEN : kClear);
+      c.Set(x, y, n < 30 ? LIGHTGREEN : n < 85 ? GREEN : kClear);
     }
 }
 
@@ -307,10 +314,10 @@ void Wall(Canvas& c, const std::string& kind) {
     for (int x = 0; x < T; ++x) {
       int n = Noise(x, y, 11);
       if (kind == "cave") {
-        c.Put(x, y, n < 8 ? DARKGREY : BLACK);
+        c.Set(x, y, n < 8 ? DARKGREY : BLACK);
       } else {
         int off = ((y / 8) % 2) * 8;
-        c.Put(x, y, (y % 8 == 7 || (x + off) % 16 == 15) ? BLACK : n < 10 ? BLUE : DARKGREY);
+        c.Set(x, y, (y % 8 == 7 || (x + off) % 16 == 15) ? BLACK : n < 10 ? BLUE : DARKGREY);
       }
     }
 }
@@ -332,7 +339,7 @@ bool PaintParts(const std::vector<std::string>& p, Canvas& c) {
     return true;
   }
   if (what == "crate") {
-    c.Fill(0, 0, T, T, BROWN);
+    c.Rect(0, 0, T, T, BROWN);
     c.Frame(0, 0, T, T, BLACK);
     c.Frame(1, 1, T - 2, T - 2, YELLOW);
     c.Line(2, 2, 13, 13, YELLOW);
@@ -344,7 +351,7 @@ bool PaintParts(const std::vector<std::string>& p, Canvas& c) {
         {"tl", {0, 0}}, {"tr", {T, 0}}, {"bl", {0, T}}, {"br", {T, T}}};
     auto q = quarters.find(arg(1));
     if (q == quarters.end()) return false;
-    c.Blit(Door(), q->second.first, q->second.second, T, T, 0, 0);
+    c.Blit(Door().Sub(q->second.first, q->second.second, T, T), 0, 0);
     return true;
   }
   if (what == "lever") { Lever(c, arg(1) == "on"); return arg(1) == "on" || arg(1) == "off"; }
@@ -362,9 +369,9 @@ bool PaintParts(const std::vector<std::string>& p, Canvas& c) {
   if (what == "fern") { Tuft(c, true); return true; }
   if (what == "leaves") { Leaves(c); return true; }
   if (what == "pillar") {
-    c.Fill(3, 0, 10, T, GREY);
-    c.Fill(3, 0, 2, T, WHITE);
-    c.Fill(11, 0, 2, T, DARKGREY);
+    c.Rect(3, 0, 10, T, GREY);
+    c.Rect(3, 0, 2, T, WHITE);
+    c.Rect(11, 0, 2, T, DARKGREY);
     return true;
   }
   if (what == "wall") {
@@ -374,118 +381,118 @@ bool PaintParts(const std::vector<std::string>& p, Canvas& c) {
   }
   if (what == "window") {
     Wall(c, "keep");
-    c.Fill(4, 4, 8, 10, BLUE);
-    c.Disc(8, 5, 4, BLUE);
-    c.Fill(7, 2, 2, 12, DARKGREY);
-    c.Put(5, 6, LIGHTBLUE);
+    c.Rect(4, 4, 8, 10, BLUE);
+    Dot(c, 8, 5, 4, BLUE);
+    c.Rect(7, 2, 2, 12, DARKGREY);
+    c.Set(5, 6, LIGHTBLUE);
     return true;
   }
   if (what == "torch") {
-    c.Fill(7, 8, 2, 7, BROWN);
+    c.Rect(7, 8, 2, 7, BROWN);
     int f = std::atoi(arg(1).c_str());
-    c.Disc(8, 6, 2, YELLOW);
-    c.Put(8 + (f ? 1 : -1), 3, LIGHTRED);
-    c.Put(8, 4, f ? YELLOW : LIGHTRED);
-    c.Put(8, 6, WHITE);
+    Dot(c, 8, 6, 2, YELLOW);
+    c.Set(8 + (f ? 1 : -1), 3, LIGHTRED);
+    c.Set(8, 4, f ? YELLOW : LIGHTRED);
+    c.Set(8, 6, WHITE);
     return true;
   }
   if (what == "trunk") {
-    c.Fill(5, 0, 6, T, BROWN);
-    c.Fill(5, 0, 1, T, BLACK);
-    c.Fill(10, 0, 1, T, BLACK);
-    for (int y = 2; y < T; y += 5) c.Put(7, y, BLACK);
+    c.Rect(5, 0, 6, T, BROWN);
+    c.Rect(5, 0, 1, T, BLACK);
+    c.Rect(10, 0, 1, T, BLACK);
+    for (int y = 2; y < T; y += 5) c.Set(7, y, BLACK);
     return true;
   }
-  if (what == "crown") { Leaves(c); c.Fill(0, 0, T, 2, GREEN); return true; }
+  if (what == "crown") { Leaves(c); c.Rect(0, 0, T, 2, GREEN); return true; }
   if (what == "passage") {
     for (int y = 0; y < T; ++y)
-      for (int x = 0; x < T; ++x) c.Put(x, y, Noise(x, y, 5) < 6 ? DARKGREY : BLACK);
+      for (int x = 0; x < T; ++x) c.Set(x, y, Noise(x, y, 5) < 6 ? DARKGREY : BLACK);
     return true;
   }
   if (what == "sign") {
-    c.Fill(7, 6, 2, 10, BROWN);
-    c.Fill(1, 1, 12, 6, YELLOW);
+    c.Rect(7, 6, 2, 10, BROWN);
+    c.Rect(1, 1, 12, 6, YELLOW);
     c.Frame(1, 1, 12, 6, BROWN);
     c.Line(3, 4, 10, 4, BLACK);
     c.Line(8, 2, 10, 4, BLACK);
     c.Line(8, 6, 10, 4, BLACK);
-    c.Fill(13, 3, 2, 2, YELLOW);
+    c.Rect(13, 3, 2, 2, YELLOW);
     return true;
   }
   if (what == "wm") {
     const std::string& k = arg(1);
     auto grass = [&] {
       for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) c.Put(x, y, Noise(x, y, 9) < 10 ? LIGHTGREEN : GREEN);
+        for (int x = 0; x < T; ++x) c.Set(x, y, Noise(x, y, 9) < 10 ? LIGHTGREEN : GREEN);
     };
     if (k == "grass") { grass(); return true; }
     if (k == "water") {
       int f = std::atoi(arg(2).c_str());
-      c.Fill(0, 0, T, T, BLUE);
+      c.Rect(0, 0, T, T, BLUE);
       for (int y = 2; y < T; y += 5)
         for (int x = 0; x < T; ++x)
-          if ((x + f * 2 + y) % 6 < 2) c.Put(x, y, LIGHTBLUE);
+          if ((x + f * 2 + y) % 6 < 2) c.Set(x, y, LIGHTBLUE);
       return true;
     }
     if (k == "path") {
       for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) c.Put(x, y, Noise(x, y, 13) < 15 ? BROWN : YELLOW);
+        for (int x = 0; x < T; ++x) c.Set(x, y, Noise(x, y, 13) < 15 ? BROWN : YELLOW);
       return true;
     }
     if (k == "tree") {
       grass();
-      c.Fill(7, 11, 3, 5, BROWN);
-      c.Disc(8, 7, 7, BLACK);
-      c.Disc(8, 7, 6, GREEN);
-      c.Disc(6, 5, 2, LIGHTGREEN);
+      c.Rect(7, 11, 3, 5, BROWN);
+      Dot(c, 8, 7, 7, BLACK);
+      Dot(c, 8, 7, 6, GREEN);
+      Dot(c, 6, 5, 2, LIGHTGREEN);
       return true;
     }
     if (k == "mountain") {
       grass();
       for (int y = 0; y < T; ++y) {
         int w = y / 2 + 1;
-        c.Fill(8 - w, y, 2 * w, 1, y < 4 ? WHITE : (y % 3 ? GREY : DARKGREY));
+        c.Rect(8 - w, y, 2 * w, 1, y < 4 ? WHITE : (y % 3 ? GREY : DARKGREY));
       }
       return true;
     }
     if (k == "glade") {
       grass();
-      c.Disc(5, 6, 2, YELLOW);
-      c.Disc(11, 10, 2, PINK);
-      c.Disc(4, 12, 1, LIGHTRED);
+      Dot(c, 5, 6, 2, YELLOW);
+      Dot(c, 11, 10, 2, PINK);
+      Dot(c, 4, 12, 1, LIGHTRED);
       c.Frame(0, 0, T, T, YELLOW);
       return true;
     }
     if (k == "cave") {
       for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) c.Put(x, y, Material("rock", x, y));
-      c.Disc(8, 12, 6, BLACK);
-      c.Fill(2, 12, 12, 4, BLACK);
+        for (int x = 0; x < T; ++x) c.Set(x, y, Material("rock", x, y));
+      Dot(c, 8, 12, 6, BLACK);
+      c.Rect(2, 12, 12, 4, BLACK);
       return true;
     }
     if (k == "keep") {
       grass();
-      c.Fill(2, 6, 12, 10, GREY);
-      for (int x = 2; x < 14; x += 4) c.Fill(x, 4, 2, 2, GREY);
-      c.Fill(6, 10, 4, 6, BLACK);
+      c.Rect(2, 6, 12, 10, GREY);
+      for (int x = 2; x < 14; x += 4) c.Rect(x, 4, 2, 2, GREY);
+      c.Rect(6, 10, 4, 6, BLACK);
       c.Line(8, 0, 8, 5, BLACK);
-      c.Fill(9, 0, 4, 2, LIGHTRED);
+      c.Rect(9, 0, 4, 2, LIGHTRED);
       return true;
     }
     if (k == "rubble") {
       for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) c.Put(x, y, YELLOW);
-      c.Disc(5, 6, 4, DARKGREY);
-      c.Disc(11, 10, 4, GREY);
-      c.Disc(5, 12, 3, GREY);
-      c.Put(4, 4, WHITE);
+        for (int x = 0; x < T; ++x) c.Set(x, y, YELLOW);
+      Dot(c, 5, 6, 4, DARKGREY);
+      Dot(c, 11, 10, 4, GREY);
+      Dot(c, 5, 12, 3, GREY);
+      c.Set(4, 4, WHITE);
       return true;
     }
     if (k == "bridge") {
-      c.Fill(0, 0, T, T, BLUE);
-      c.Fill(0, 2, T, 12, BROWN);
-      for (int x = 0; x < T; x += 4) c.Fill(x, 2, 1, 12, BLACK);
-      c.Fill(0, 2, T, 1, YELLOW);
+      c.Rect(0, 0, T, T, BLUE);
+      c.Rect(0, 2, T, 12, BROWN);
+      for (int x = 0; x < T; x += 4) c.Rect(x, 2, 1, 12, BLACK);
+      c.Rect(0, 2, T, 1, YELLOW);
       return true;
     }
     return false;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/episode/canvas.h"
+
 class TTileSet;
 
 namespace episode {
-
-class Canvas;
 
 // The INI form of set, naming the same sheet.
 bool WriteTileSetIni(const TTileSet& set, const std::string& path);

@@ -102,7 +102,7 @@ bool TileSetSource::Build(TTileSet& set, std::unique_ptr<Canvas>& sheet, std::st
       return false;
     }
     int c = static_cast<int>(i);
-    sheet->Blit(cell, 0, 0, kTileSize, kTileSize, (c % Columns) * kTileSize, (c / Columns) * kTileSize);
+    sheet->Blit(cell, (c % Columns) * kTileSize, (c / Columns) * kTileSize);
   }
 
   set.ImageFile = Name;

@@ -1,9 +1,11 @@
-#include "tools/art/canvas.h"
+#include "tools/canvas/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace art {
+#include "platform/pixmap.h"
+
+namespace canvas {
 
 Canvas::Canvas(int w, int h, int fill)
     : W(w), H(h), Px(static_cast<size_t>(w) * h, static_cast<uint8_t>(fill)) {}
@@ -175,4 +177,19 @@ void Canvas::Silhouette(int c) {
     if (p != kClear) p = static_cast<uint8_t>(c);
 }
 
-}  // namespace art
+std::shared_ptr<TPixmap> Canvas::ToPixmap(const std::vector<int32_t>& palette) const {
+  auto pm = CreatePixmap(W, H, PF_RGBA8888);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      int c = Px[y * W + x];
+      uint32_t argb = 0;
+      if (c != kClear) {
+        uint32_t rgb = c < static_cast<int>(palette.size()) ? static_cast<uint32_t>(palette[c]) : 0;
+        argb = 0xFF000000u | (rgb & 0xFFFFFFu);
+      }
+      pm->WritePixel(x, y, argb);
+    }
+  return pm;
+}
+
+}  // namespace canvas
