@@ -26,10 +26,7 @@ TCellPixel PixelToCell(int64_t px, int64_t py, int tileW, int tileH) {
   return p;
 }
 
-namespace {
-
-// The rows of the slope lines: the solid part of a floor slope starts on its
-// line, a ceiling slope ends on it.
+// The solid part of a floor slope starts on its line, a ceiling slope ends on it.
 int SlopeLine(int c, int g, int tileW, int tileH) {
   switch (c) {
     case 2: return g / 2;
@@ -41,6 +38,8 @@ int SlopeLine(int c, int g, int tileW, int tileH) {
   }
   return 0;
 }
+
+namespace {
 
 // The floor slope whose line a ceiling slope (9-14) or a one-way slope
 // (16-21) follows.

@@ -16,6 +16,10 @@ struct TCellPixel {
 int FloorDiv(int64_t value, int size);
 TCellPixel PixelToCell(int64_t px, int64_t py, int tileW, int tileH);
 
+// The row of the line of a floor slope (2-7) in column g of a cell; 0 for
+// other types.
+int SlopeLine(int c, int g, int tileW, int tileH);
+
 // Is the head point at offsets (g, h) of a cell of type c solid?
 // ignoreOneWay makes the one-way ceiling (22) empty.
 bool HeadBlockedBy(int c, int g, int h, int tileW, int tileH, bool ignoreOneWay);

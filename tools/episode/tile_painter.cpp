@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "world/tile_collision.h"
+
 namespace episode {
 namespace {
 
@@ -46,19 +48,6 @@ std::vector<std::string> Split(const std::string& look) {
   return parts;
 }
 
-// The height of a slope's line in column g for the floor types 2-7.
-int SlopeLine(int type, int g) {
-  switch (type) {
-    case 2: return g / 2;
-    case 3: return T / 2 + g / 2;
-    case 4: return T / 2 + (T - 1 - g) / 2;
-    case 5: return (T - 1 - g) / 2;
-    case 6: return g;
-    default: return T - 1 - g;  // 7
-  }
-}
-
-// Material colours by pixel: x, y are pixel coordinates within the cell.
 int Material(const std::string& mat, int x, int y) {
   int n = Noise(x, y, static_cast<int>(mat.size()));
   if (mat == "rock") {
@@ -128,13 +117,13 @@ void Plank(Canvas& c, int type) {
   }
   int base = type - 14;  // 16-21 follow the lines of 2-7
   for (int g = 0; g < T; ++g) {
-    int line = SlopeLine(base, g);
+    int line = SlopeLine(base, g, T, T);
     c.Set(g, line, YELLOW);
     c.Set(g, line + 1, BROWN);
     c.Set(g, line + 2, BROWN);
   }
   for (int g = 3; g < T; g += 8)
-    for (int h = SlopeLine(base, g) + 3; h < T; ++h) c.Set(g, h, BROWN);
+    for (int h = SlopeLine(base, g, T, T) + 3; h < T; ++h) c.Set(g, h, BROWN);
 }
 
 // The teleporter door is drawn 32 x 32 and cut into its four cells.
@@ -503,20 +492,9 @@ bool PaintParts(const std::vector<std::string>& p, Canvas& c) {
 }  // namespace
 
 bool CollisionSolid(int type, int g, int h) {
-  switch (type) {
-    case 1: case 15: return true;
-    case 2: case 3: case 4: case 5: case 6: case 7: return h >= SlopeLine(type, g);
-    case 8: return h == 0;
-    case 9: return h <= SlopeLine(4, g);
-    case 10: return h <= SlopeLine(5, g);
-    case 11: return h <= SlopeLine(2, g);
-    case 12: return h <= SlopeLine(3, g);
-    case 13: return h <= SlopeLine(7, g);
-    case 14: return h <= SlopeLine(6, g);
-    case 16: case 17: case 18: case 19: case 20: case 21: return h == SlopeLine(type - 14, g);
-    case 22: return h == T - 1;
-    default: return false;
-  }
+  // Painted as the world collides: ceilings and the grate from below, the rest from above.
+  if ((type >= 9 && type <= 14) || type == 22) return HeadBlockedBy(type, g, h, T, T, false);
+  return type >= 1 && type <= 21 && FeetBlockedBy(type, g, h, T, T, false);
 }
 
 bool PaintLook(const std::string& look, Canvas& cell, std::string& error) {
