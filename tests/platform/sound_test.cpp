@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,88 +9,12 @@
 #include "platform/system.h"
 #include "platform/testing.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/sound_files.h"
 
 namespace {
-void Put32(std::string& s, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-}
 void Put16(std::string& s, std::uint16_t v) {
   s.push_back(static_cast<char>(v));
   s.push_back(static_cast<char>(v >> 8));
-}
-
-// A PCM WAV file written by hand, with an extra chunk before the data.
-std::string MakeWav(int channels, int bits, int hz, const std::string& pcm) {
-  std::string fmt;
-  Put16(fmt, 1);
-  Put16(fmt, static_cast<std::uint16_t>(channels));
-  Put32(fmt, static_cast<std::uint32_t>(hz));
-  Put32(fmt, static_cast<std::uint32_t>(hz * channels * bits / 8));
-  Put16(fmt, static_cast<std::uint16_t>(channels * bits / 8));
-  Put16(fmt, static_cast<std::uint16_t>(bits));
-  std::string body = "WAVE";
-  body += "fmt ";
-  Put32(body, static_cast<std::uint32_t>(fmt.size()));
-  body += fmt;
-  body += "LIST";
-  Put32(body, 3);
-  body += "abc";
-  body.push_back('\0');  // odd chunks are padded
-  body += "data";
-  Put32(body, static_cast<std::uint32_t>(pcm.size()));
-  body += pcm;
-  std::string file = "RIFF";
-  Put32(file, static_cast<std::uint32_t>(body.size()));
-  return file + body;
-}
-
-// `frames` frames of a mono sine tone as OGG Vorbis.
-std::string MakeOgg(int hz, int frames) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  EXPECT_EQ(vorbis_encode_init_vbr(&vi, 1, hz, 0.3f), 0);
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block vb;
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 1);
-  std::string out;
-  ogg_page page;
-  auto flush = [&](bool all) {
-    while (all ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
-      out.append(reinterpret_cast<char*>(page.header), static_cast<std::size_t>(page.header_len));
-      out.append(reinterpret_cast<char*>(page.body), static_cast<std::size_t>(page.body_len));
-    }
-  };
-  ogg_packet header, comments, codebooks;
-  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comments);
-  ogg_stream_packetin(&os, &codebooks);
-  flush(true);
-  float** buffer = vorbis_analysis_buffer(&vd, frames);
-  for (int i = 0; i < frames; ++i) buffer[0][i] = 0.5f * std::sin(i * 0.05f);
-  vorbis_analysis_wrote(&vd, frames);
-  vorbis_analysis_wrote(&vd, 0);
-  ogg_packet packet;
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
-    while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-      ogg_stream_packetin(&os, &packet);
-      flush(false);
-    }
-  }
-  flush(true);
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
-  return out;
 }
 
 // Milliseconds of virtual time until the channel stops, in 10 ms steps.
@@ -110,7 +33,7 @@ TEST_F(Sound, WavIsDecodedAndPlaysUntilItEnds) {
   TScratchDir dir;
   std::string pcm;
   for (int i = 0; i < 100; ++i) pcm.push_back(static_cast<char>(i % 2 ? 255 : 0));
-  dir.Write("Beep.wav", MakeWav(1, 8, 1000, pcm));
+  dir.Write("Beep.wav", MakeTestWav(1, 8, 1000, pcm));
   TAudioSamplePtr sample = LoadAudioSample(dir.File("BEEP.WAV"));
   ASSERT_NE(sample, nullptr);
   EXPECT_EQ(sample->Length(), 100);
@@ -130,7 +53,7 @@ TEST_F(Sound, StereoSixteenBitWav) {
   std::string pcm;
   Put16(pcm, 0x4000);
   Put16(pcm, 0xC000);
-  static std::string file = MakeWav(2, 16, 22050, pcm);
+  static std::string file = MakeTestWav(2, 16, 22050, pcm);
   RegisterEmbeddedData("test/stereo.wav", file.data(), file.size());
   TAudioSamplePtr sample = LoadAudioSample("incbin::test/stereo.wav");
   ASSERT_NE(sample, nullptr);
@@ -142,7 +65,7 @@ TEST_F(Sound, StereoSixteenBitWav) {
 
 TEST_F(Sound, DamagedFilesGiveNoSample) {
   TScratchDir dir;
-  std::string wav = MakeWav(1, 16, 8000, std::string(400, '\0'));
+  std::string wav = MakeTestWav(1, 16, 8000, std::string(400, '\0'));
   dir.Write("cut.wav", wav.substr(0, wav.size() - 200));  // data chunk cut short
   TAudioSamplePtr cut = LoadAudioSample(dir.File("cut.wav"));
   ASSERT_NE(cut, nullptr);
@@ -157,7 +80,7 @@ TEST_F(Sound, DamagedFilesGiveNoSample) {
 
 TEST_F(Sound, OggIsDecodedAndPlaysUntilItEnds) {
   TScratchDir dir;
-  dir.Write("tune.ogg", MakeOgg(22050, 4410));
+  dir.Write("tune.ogg", EncodeTestOgg(22050, 4410));
   TSoundPtr sound = LoadSound(dir.File("tune.ogg"));
   ASSERT_NE(sound, nullptr);
   ASSERT_NE(sound->Sample, nullptr);

@@ -30,30 +30,36 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-bool WriteTestWav(const std::string& path, int ms) {
-  const int n = Frames(ms);
-  std::string s = "RIFF";
-  Put32(s, static_cast<uint32_t>(36 + n));
-  s += "WAVEfmt ";
-  Put32(s, 16);
-  Put16(s, 1);  // PCM
-  Put16(s, 1);  // mono
-  Put32(s, kHz);
-  Put32(s, kHz);
-  Put16(s, 1);
-  Put16(s, 8);
-  s += "data";
-  Put32(s, static_cast<uint32_t>(n));
-  for (int i = 0; i < n; ++i) s += static_cast<char>(128 + static_cast<int>(100 * std::sin(i * 0.2)));
-  return WriteBytes(path, s);
+std::string MakeTestWav(int channels, int bits, int hz, const std::string& pcm) {
+  std::string fmt;
+  Put16(fmt, 1);  // PCM
+  Put16(fmt, static_cast<uint16_t>(channels));
+  Put32(fmt, static_cast<uint32_t>(hz));
+  Put32(fmt, static_cast<uint32_t>(hz * channels * bits / 8));
+  Put16(fmt, static_cast<uint16_t>(channels * bits / 8));
+  Put16(fmt, static_cast<uint16_t>(bits));
+  std::string body = "WAVE";
+  body += "fmt ";
+  Put32(body, static_cast<uint32_t>(fmt.size()));
+  body += fmt;
+  body += "LIST";
+  Put32(body, 3);
+  body += "abc";
+  body.push_back('\0');  // odd chunks are padded
+  body += "data";
+  Put32(body, static_cast<uint32_t>(pcm.size()));
+  body += pcm;
+  std::string file = "RIFF";
+  Put32(file, static_cast<uint32_t>(body.size()));
+  return file + body;
 }
 
-bool WriteTestOgg(const std::string& path, int ms) {
+std::string EncodeTestOgg(int hz, int frames) {
   vorbis_info vi;
   vorbis_info_init(&vi);
-  if (vorbis_encode_init_vbr(&vi, 1, kHz, 0.1f) != 0) {
+  if (vorbis_encode_init_vbr(&vi, 1, hz, 0.3f) != 0) {
     vorbis_info_clear(&vi);
-    return false;
+    return {};
   }
   vorbis_comment vc;
   vorbis_comment_init(&vc);
@@ -79,10 +85,9 @@ bool WriteTestOgg(const std::string& path, int ms) {
   ogg_stream_packetin(&os, &codebooks);
   flushPages(true);
 
-  const int n = Frames(ms);
-  float** buffer = vorbis_analysis_buffer(&vd, n);
-  for (int i = 0; i < n; ++i) buffer[0][i] = 0.5f * std::sin(static_cast<float>(i) * 0.2f);
-  vorbis_analysis_wrote(&vd, n);
+  float** buffer = vorbis_analysis_buffer(&vd, frames);
+  for (int i = 0; i < frames; ++i) buffer[0][i] = 0.5f * std::sin(static_cast<float>(i) * 0.05f);
+  vorbis_analysis_wrote(&vd, frames);
   vorbis_analysis_wrote(&vd, 0);  // end of stream
   ogg_packet op;
   while (vorbis_analysis_blockout(&vd, &vb) == 1) {
@@ -100,5 +105,16 @@ bool WriteTestOgg(const std::string& path, int ms) {
   vorbis_dsp_clear(&vd);
   vorbis_comment_clear(&vc);
   vorbis_info_clear(&vi);
-  return WriteBytes(path, bytes);
+  return bytes;
+}
+
+bool WriteTestWav(const std::string& path, int ms) {
+  std::string pcm;
+  for (int i = 0; i < Frames(ms); ++i) pcm += static_cast<char>(128 + static_cast<int>(100 * std::sin(i * 0.2)));
+  return WriteBytes(path, MakeTestWav(1, 8, kHz, pcm));
+}
+
+bool WriteTestOgg(const std::string& path, int ms) {
+  std::string bytes = EncodeTestOgg(kHz, Frames(ms));
+  return !bytes.empty() && WriteBytes(path, bytes);
 }
