@@ -28,7 +28,7 @@ struct PictureNeed {
 };
 
 fs::path SourceDir() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "graphics";
+  return fs::path(TARNOVEX_SOURCE_DIR) / "content" / "graphics";
 }
 
 fs::path BuildDir() {

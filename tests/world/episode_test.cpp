@@ -39,7 +39,7 @@ bool ClassExists(int acid) {
 }
 
 // The tests run in the build folder, so "Data/..." is the generated episode.
-const fs::path kSourceTop = fs::path(__FILE__).parent_path().parent_path().parent_path();
+const fs::path kSourceTop = TARNOVEX_SOURCE_DIR;
 
 TGlobalConsts EpisodeConsts() {
   TIniParser ini;
