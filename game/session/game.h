@@ -1,0 +1,197 @@
+#pragma once
+// The game session: one running game and everything it plays on. It loads
+// levels and the world map, carries the hero between them, runs the frame
+// loop of play, draws the level with its HUD and status screen, and records
+// and replays demos. The main menu creates it once and keeps it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sound.h"
+#include "platform/stream.h"
+
+class TCamera;
+class TGameState;
+class THighScoreList;
+class TImage;
+class TLevelMap;
+class TMapItemDictionary;
+class TMessageList;
+class TNoiseMaker;
+class TObjectList;
+class TPlayer;
+class TRenderer;
+class TRessourceManager;
+class TSettings;
+
+// Results of LevelLoop.
+enum : int32_t {
+  LOOP_HELP = 1,         // F1: help requested, the game stays loaded
+  LOOP_GAMEOVER = 2,     // the hero died with no lives left
+  LOOP_CAMPAIGN_DONE = 3,  // the last level was left
+  LOOP_LEVEL_DONE = 4,   // a single level was left, a playback ended, or a
+                         // level loaded during play had no player
+  LOOP_MENU = 255,       // Esc in play (the game stays loaded), any key in a playback
+};
+
+// GameType values.
+enum : uint8_t {
+  GAMETYPE_PLAY = 0,
+  GAMETYPE_DEMO = 1,
+  GAMETYPE_HIGHSCORES = 2,
+};
+
+class TGame {
+ public:
+  TGame();
+  ~TGame();
+  TGame(const TGame&) = delete;
+  TGame& operator=(const TGame&) = delete;
+
+  // Loads the high scores, the map items, the session's pictures and sounds;
+  // a picture that cannot be loaded ends the program. The four services stay
+  // the caller's and must outlive the session.
+  static std::unique_ptr<TGame> Create(TSettings* settings, TRenderer* renderer, TRessourceManager* resman,
+                                       TNoiseMaker* noisemaker);
+
+  // ---- set-up and level flow ----
+  // A player and a level are loaded and this is normal play.
+  bool IsInGame() const;
+  // level: -1 the world map, 0 the first level; skill 1, 2 or 4. Records the
+  // game as "demo.dmo" when it starts.
+  bool NewGame(int32_t level, uint8_t skill);
+  // -1 the world map, 0..LVL_MAXLVL the level list, other numbers "Level<n>".
+  bool LoadLevelNumber(int32_t index, bool initState, bool demo, bool progress, uint8_t skill);
+  // False (after the language's "no player" message) when the level holds no
+  // player object. An empty message builds the loading text from the title.
+  bool LoadLevel(const std::string& file, bool initState, bool demo, bool progress, uint8_t skill,
+                 const std::string& message);
+  // Parks the world map in the World fields and enters a level.
+  int32_t LeaveWorldMap(int32_t level);
+  // Back to the held world map; completed sets the level's flag, toggles its
+  // marked tiles and clears its markers when the map has a flag spot for it.
+  int32_t ReturnToWorldMap(bool completed);
+  int32_t NextLevel();
+  // Costs a life and loads the current level afresh.
+  int32_t RestartLevel();
+  // The hero left the level: 0 go on, 3 campaign finished, 4 single level done.
+  int32_t ExitLevel();
+  // The level's actor records become objects; the player comes last.
+  int32_t ConvertLevelActors();
+  // Drops the current level's objects and map. Safe to call again.
+  int32_t FreeLevel(bool flag = false);
+  // Ends the game: demo stream, level, game state, held world map.
+  int32_t FreeGame();
+  std::string GetSkillName(int32_t skill) const;
+  // The switch, or 24 to 26 December.
+  bool IsXmas() const;
+  // The loading box with frame `frame` of the progress picture.
+  int32_t DrawMessage(const std::string& text, int32_t frame, bool pictureLeft);
+
+  // ---- the level loop ----
+  // Plays frames until one of the LOOP_ results.
+  int32_t LevelLoop(bool fadeIn);
+  // The seven game inputs: keys and joystick 0 in play (recorded when a demo
+  // stream is open), the demo's next byte in a playback.
+  void GetPlayerInput(bool& right, bool& left, bool& up, bool& down, bool& jump, bool& pogo, bool& fire);
+  // Every actor against every physics object it overlaps.
+  void CheckCollisions();
+  // Pause, status screen, help, menu, debug keys; 0 or a LOOP_ result.
+  uint8_t GetAdditionalInput();
+  // Keeps the hero inside the camera's scroll margins.
+  void FixCamera();
+
+  // ---- drawing (none of these presents the frame) ----
+  void DrawLevel(bool hud);
+  void DrawParallaxBackground();
+  void DrawBackgroundLayer();
+  void DrawMainLayer();
+  void DrawForegroundLayer(bool grid);
+  void DrawActors(bool front, bool grid);
+  void DrawHUD(int32_t x, int32_t y);
+  // Right-aligned in HUD digits; too large a value shows all nines.
+  void DrawHudInt(int32_t value, int32_t x, int32_t y, int32_t digits);
+  void DrawHighScores();
+  // The on-screen lines, which age one frame per call.
+  void DrawMessages();
+  void DrawStatusScreen(int32_t x, int32_t y);
+  // The status screen slides in, waits for a key, slides out.
+  void ShowStatus();
+
+  // ---- save games: "Saves/SaveGame<slot>.sav" ----
+  int32_t SaveGame(const std::string& title, int32_t slot);
+  int32_t LoadGame(int32_t slot);
+
+  // ---- demos, the death dialog and the high-score screen ----
+  // Opens "demo.dmo" and writes its header.
+  int32_t StartDemoRecording();
+  // True when a key ended the playback.
+  bool PlayDemo(const std::string& file);
+  // True: try the level again; false: back to the world map.
+  bool AskRestart();
+  // The table over "Data/Demos/highscore.dmo"; with enterName a qualifying
+  // score of the game just ended gets its name typed first. True when a key
+  // ended it.
+  bool ShowHighScores(bool enterName);
+
+  // ---- fields ----
+  bool drawback = true;
+  bool drawunder = true;
+  bool drawover = true;
+  bool drawobjects = true;
+  bool drawgrid = false;
+  TStreamPtr DemoStream;  // big-endian; null when none is recorded or played
+  int32_t DemoX = 0;
+  int32_t DemoY = 11;
+  std::string CurrentLevel;
+  TRenderer* Rend = nullptr;
+  TNoiseMaker* Snd = nullptr;
+  TSettings* Config = nullptr;
+  TRessourceManager* ResMan = nullptr;
+  TSoundPtr EnterLevelSound;
+  TSoundPtr ShowStatusSound;
+  TSoundPtr HideStatusSound;
+  std::unique_ptr<TMessageList> MessageList;
+  std::unique_ptr<TGameState> Gamestate;
+  std::unique_ptr<THighScoreList> HighScores;
+  std::unique_ptr<TMapItemDictionary> MapItems;
+  uint8_t SRed = 0;
+  uint8_t SGreen = 0;
+  uint8_t SBlue = 0;
+  int32_t BlendMode = 4;  // 4 light (additive), 5 shade (multiply)
+  int32_t debugmode = 0;
+  int32_t drawstats = 0;
+  int32_t drawfps = 0;
+  uint8_t GameType = GAMETYPE_PLAY;
+  bool UseJoystick = false;
+  bool paused = false;
+  int32_t maxframes = 0;
+  std::shared_ptr<TImage> ProgressPic;
+  std::shared_ptr<TImage> DemoPic;
+  std::shared_ptr<TImage> EggiePic;
+  std::shared_ptr<TImage> HUDPic;
+  std::shared_ptr<TImage> HUDInts;
+  std::shared_ptr<TImage> StatusPic;
+  std::shared_ptr<TImage> StatusPressKeyPic;
+  std::shared_ptr<TImage> KeysPic;
+  std::shared_ptr<TImage> ColPics;
+  std::string Title;
+  std::string Message;
+  // The current level. The objects keep plain links to the map, camera and
+  // list, so the session keeps them alive as long as any object is in use;
+  // while the world map is played Map and WorldMap are the same object.
+  std::shared_ptr<TLevelMap> Map;
+  std::shared_ptr<TCamera> Cam;
+  std::shared_ptr<TPlayer> Player;  // also the last entry of ActorList
+  std::shared_ptr<TObjectList> ActorList;
+  std::shared_ptr<TImage> BGImage;
+  std::string WorldmapTitle;
+  std::string WorldmapMessage;
+  // The held world map, from the first level entered from it until FreeGame.
+  std::shared_ptr<TLevelMap> WorldMap;
+  std::shared_ptr<TCamera> WorldCam;
+  std::shared_ptr<TPlayer> WorldPlayer;
+  std::shared_ptr<TObjectList> WorldActorList;
+  std::shared_ptr<TImage> WorldBGImage;
+  int32_t PauseKey = 80;
+};
