@@ -1,10 +1,20 @@
 #include "world/object_factory.h"
 
+#include "world/hero/zolt.h"
 #include "world/level_object.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<TLevelObject> Make() {
+  return std::make_shared<T>();
+}
+
+}  // namespace
 
 const TClassNumber kClassNumbers[] = {
     {1, "TMapZolt", TRecordKind::Actor, nullptr},
-    {2, "TZolt", TRecordKind::Hero, nullptr},
+    {2, "TZolt", TRecordKind::Hero, Make<TZolt>},
     {3, "TClone", TRecordKind::Actor, nullptr},
     {4, "TGrumpcap", TRecordKind::Grumpcap, nullptr},
     {5, "TSittingSnerk", TRecordKind::Actor, nullptr},

@@ -73,7 +73,7 @@ TEST(ObjectRecords, ActorRecordAddsActionDirectionAndDo) {
 }
 
 TEST(ObjectRecords, ReadObjectReadsNothingMoreForAnUnknownNumber) {
-  for (int n : {38, 0, 2}) {  // 2: a class that is not built yet
+  for (int n : {38, 0, 299}) {
     auto bytes = CreateMemoryStream(std::vector<uint8_t>());
     auto s = BigEndianStream(bytes);
     s->WriteInt(n);
