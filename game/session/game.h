@@ -194,4 +194,28 @@ class TGame {
   std::shared_ptr<TObjectList> WorldActorList;
   std::shared_ptr<TImage> WorldBGImage;
   int32_t PauseKey = 80;
+
+ private:
+  // One frame of LevelLoop: 0 to go on, else the result.
+  int32_t PlayFrame(bool hud);
+  // Collisions, the camera, the actors' decisions, every object's update,
+  // the tile animation.
+  void SimulateObjects();
+  // One progress frame of the loading box, presented, then a short pause.
+  void ShowProgress(int32_t frame);
+  // The loading box over the grabbed screen, drawn and presented twice.
+  void DrawLoadingBox(const std::shared_ptr<TImage>& backdrop, const std::string& text);
+  // The Christmas snow, first object of a level.
+  void AddSnowMaker();
+  // A completion flag flying to the level point (x, y) of the world map.
+  void AddFlag(int32_t x, int32_t y);
+  // Music of the current level, started; the keyboard flushed.
+  void StartLevelMusic();
+  // The debug keys: the first one hit in table order acts. 0 or a result.
+  uint8_t DebugKeys();
+  void TintKeys();
+  void DrawCoordinates();
+  void DrawFrameRate();
+  // A level loaded during play that holds no player cannot be played.
+  bool LevelHasPlayer() const { return Player && Map && ActorList; }
 };

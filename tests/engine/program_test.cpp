@@ -61,6 +61,8 @@ TEST(Program, ModeList) {
 }
 
 TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
+  const std::string kNoProgressPicture =
+      "notice Multi-frame image \"Data/Graphics/progress.png\" could not be loaded!\nexit 1\n";
   struct Case {
     std::vector<std::string> args;
     std::string title, mode;
@@ -68,8 +70,9 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
     int exitCode = 0;
     std::string end = "exit 0\n";
   } cases[] = {
-      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60", true},
-      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60", true},
+      // Without Data/ the game session's first picture is missing, which ends the program.
+      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60", true, 1, kNoProgressPicture},
+      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60", true, 1, kNoProgressPicture},
       {{"/mapedit"}, "TARNOVEX Map Editor v0.11", "mode 640 480 0 60", true},
       {{"/ted"}, "TARNOVEX TileSet Editor v0.03", "mode 640 480 0 60", false},
       // Without Data/ the text view's border pictures are missing, which ends the program.

@@ -15,8 +15,7 @@ TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
     const char* Title;
     int Width, Height;
   };
-  const Case cases[] = {{{}, "TARNOVEX: untitled game", 640, 480},
-                        {{"/mapedit"}, "TARNOVEX Map Editor v0.11", 640, 480},
+  const Case cases[] = {{{"/mapedit"}, "TARNOVEX Map Editor v0.11", 640, 480},
                         {{"/ted"}, "TARNOVEX TileSet Editor v0.03", 640, 480}};
   for (const Case& c : cases) {
     TScratchDir dir;

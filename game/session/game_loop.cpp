@@ -1,0 +1,185 @@
+// The frame loop of play: input, collisions, the camera, the objects, the
+// queued actions, the extra keys, drawing, the level exit and death.
+#include "engine/config.h"
+#include "engine/language.h"
+#include "engine/log.h"
+#include "engine/message_list.h"
+#include "engine/number_text.h"
+#include "engine/renderer.h"
+#include "engine/settings.h"
+#include "engine/sound.h"
+#include "game/session/game.h"
+#include "game/session/input_byte.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "world/ai_actor.h"
+#include "world/camera.h"
+#include "world/game_state.h"
+#include "world/level_map.h"
+#include "world/object_list.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int kFadeFrames = 20;
+constexpr int32_t kActionDying = 6;
+constexpr int kProgressDone = 5;
+
+}  // namespace
+
+int32_t TGame::LevelLoop(bool fadeIn) {
+  const bool hud = Config->HudEnabled != 0;
+  const int started = MillisecsNow();
+  LogWriteLine("Starte Level-Loop...");
+  FlushKeys();
+  FlushMouse();
+  paused = false;
+  maxframes = Rend->FrameLimit;
+  UseJoystick = JoystickCount() > 0;
+  Snd->PlayMus();
+  DrawLevel(hud);
+  if (fadeIn) Rend->FadeIn(kFadeFrames);
+
+  int32_t result = LevelHasPlayer() ? 0 : LOOP_LEVEL_DONE;
+  while (result == 0) result = PlayFrame(hud);
+
+  Rend->SetFrameLimit(maxframes);
+  DrawLevel(hud);
+  Snd->StopAll();
+  FlushKeys();
+  FlushMouse();
+  if (result != LOOP_MENU) Rend->FadeOut(kFadeFrames);
+  LogWriteLine("Level-Loop nach " + std::to_string((MillisecsNow() - started) / 1000) + " Sekunden verlassen...");
+  return result;
+}
+
+int32_t TGame::PlayFrame(bool hud) {
+  const TLanguage& lang = *Config->Language;
+  ClearScreen();
+  if (!paused) {
+    bool right, left, up, down, jump, pogo, fire;
+    GetPlayerInput(right, left, up, down, jump, pogo, fire);
+    Player->ActOnInput(right, left, up, down, jump, pogo, fire);
+    SimulateObjects();
+    if (Gamestate->ActionQueue && Gamestate->ActionQueue->Length > 0) {
+      const std::string action = Gamestate->ActionQueue->Remove();
+      const size_t space = action.find(' ');
+      if (space != std::string::npos && action.substr(0, space) == "ENTER") {
+        const int32_t level = ParseIntText(action.substr(space + 1));
+        DrawLevel(false);
+        LeaveWorldMap(level);
+        if (!LevelHasPlayer()) return LOOP_LEVEL_DONE;
+      } else {
+        DrawLevel(hud);
+        DrawMessage(action, kProgressDone, true);
+        Rend->Refresh();
+        WaitForKey();
+      }
+    }
+  }
+
+  const uint8_t extra = GetAdditionalInput();
+  if (extra != 0) return extra;
+  if (!LevelHasPlayer()) return LOOP_LEVEL_DONE;
+
+  DrawLevel(hud);
+  if (drawstats) DrawCoordinates();
+  if (paused) Rend->DrawMsg(lang.MsgPaused);
+  if (drawfps) DrawFrameRate();
+  DrawMessages();
+
+  if (Player->Action != kActionDying) {
+    const int32_t column = Player->GetPosX() / GlobalConsts.TILE_WIDTH;
+    if (column < 2 || column >= Map->MapWidth - 2) {
+      const int32_t r = ExitLevel();
+      if (r != 0) return r;
+      if (!LevelHasPlayer()) return LOOP_LEVEL_DONE;
+    }
+  }
+
+  if (Player->IsDead()) {
+    Snd->StopMusic();
+    if (Gamestate->Lives == 0) {
+      DrawLevel(hud);
+      Rend->ShowMsg(lang.MsgGameover, 1);
+      DrawLevel(hud);
+      Snd->StopAll();
+      return LOOP_GAMEOVER;
+    }
+    if (!WorldMap || AskRestart()) {
+      RestartLevel();
+    } else {
+      DrawLevel(hud);
+      Gamestate->LoseLife(1);
+      Gamestate->Keys = 0;
+      ReturnToWorldMap(false);
+    }
+    if (!LevelHasPlayer()) return LOOP_LEVEL_DONE;
+    FixCamera();
+  }
+
+  if (Rend->Refresh()) MessageList->Insert(lang.MsgScreenshot);
+  return 0;
+}
+
+void TGame::SimulateObjects() {
+  CheckCollisions();
+  Cam->Update();
+  ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) {
+    if (auto* ai = dynamic_cast<TAIActor*>(o.get())) ai->Act();
+  });
+  ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Update(); });
+  if (Map->FTileSet) Map->FTileSet->Animate();
+}
+
+void TGame::GetPlayerInput(bool& right, bool& left, bool& up, bool& down, bool& jump, bool& pogo, bool& fire) {
+  if (GameType != GAMETYPE_PLAY) {
+    const uint8_t byte = DemoStream ? DemoStream->ReadByte() : 0;
+    UnpackInputByte(byte, right, left, up, down, jump, pogo, fire);
+    return;
+  }
+  right = KeyDown(Config->RightKey);
+  left = KeyDown(Config->LeftKey);
+  up = KeyDown(Config->UpKey);
+  down = KeyDown(Config->DownKey);
+  jump = KeyDown(Config->JumpKey);
+  pogo = KeyHit(Config->PogoKey) > 0;
+  fire = KeyHit(Config->FireKey) > 0;
+  if (UseJoystick) {
+    constexpr float kDeadZone = 0.25f;
+    right = right || JoyX(0) > kDeadZone;
+    left = left || JoyX(0) < -kDeadZone;
+    up = up || JoyY(0) < -kDeadZone;
+    down = down || JoyY(0) > kDeadZone;
+    jump = jump || JoyDown(0, 0);
+    pogo = pogo || JoyHit(1, 0) > 0;
+    fire = fire || JoyHit(2, 0) > 0;
+  }
+  if (DemoStream) DemoStream->WriteByte(PackInputByte(right, left, up, down, jump, pogo, fire));
+}
+
+void TGame::CheckCollisions() {
+  TObjectList& list = *ActorList;
+  list.ForEach([&list](const std::shared_ptr<TLevelObject>& a) {
+    auto* actor = dynamic_cast<TActor*>(a.get());
+    if (!actor) return;
+    list.ForEach([actor](const std::shared_ptr<TLevelObject>& b) {
+      auto* other = dynamic_cast<TPhysicsObject*>(b.get());
+      if (other && other != actor && ObjectsOverlap(*actor, *other)) actor->CollideWith(*other);
+    });
+  });
+}
+
+void TGame::FixCamera() {
+  if (!Player || !Cam) return;
+  const int32_t x = Player->GetPosX(), y = Player->GetPosY();
+  if (x - Cam->X > Cam->ScreenWidth - Player->CamMinScrollX)
+    Cam->SetCamX(x - (Cam->ScreenWidth - Player->CamMinScrollX), true);
+  else if (x - Cam->X < Player->CamMinScrollX)
+    Cam->SetCamX(x - Player->CamMinScrollX, true);
+  if (y - Cam->Y > Cam->ScreenHeight - Player->CamMinScrollY)
+    Cam->SetCamY(y - (Cam->ScreenHeight - Player->CamMinScrollY), true);
+  else if (y - Cam->Y < Player->CamMinScrollY)
+    Cam->SetCamY(y - Player->CamMinScrollY, true);
+}
