@@ -29,10 +29,10 @@ inline TGameInput Keys(const char* keys) {
   return in;
 }
 
-template <class Hero = TZolt>
+template <class THeroClass = TZolt>
 class THeroRigOf {
  public:
-  explicit THeroRigOf(TTinyLevel level) : Level(std::move(level)), Hero(std::make_shared<Hero>()) {
+  explicit THeroRigOf(TTinyLevel level) : Level(std::move(level)), Hero(std::make_shared<THeroClass>()) {
     Cam.SetRes(320, 240);
     Cam.SetMap(Level->MapWidth * 16, Level->MapHeight * 16);
     State.Init(2);
@@ -48,6 +48,17 @@ class THeroRigOf {
     Hero->Prep();
     return *this;
   }
+  // A tile of both a collision type and a tile type (a pole through a
+  // platform); returns its number.
+  int32_t AddTile(int collision, int type) {
+    TTileSet& set = *Level->FTileSet;
+    auto t = TTile::Create(++set.MaxTile);
+    t->Collision = static_cast<uint8_t>(collision);
+    t->TileInfo = static_cast<uint8_t>(type);
+    t->ImageIndex.push_back(0);
+    set.Tiles.push_back(t);
+    return set.MaxTile;
+  }
   // One frame: input, then Update.
   void Frame(const TGameInput& in = TGameInput()) {
     ActOnInput(*Hero, in);
@@ -58,10 +69,18 @@ class THeroRigOf {
   }
 
   TTinyLevel Level;
-  TCamera Cam;
-  TGameState State;
-  TObjectList Objects;
-  std::shared_ptr<Hero> Hero;
+
+ private:
+  // Owned apart so that a rig can be returned from a helper.
+  std::unique_ptr<TCamera> CamOwner = std::make_unique<TCamera>();
+  std::unique_ptr<TGameState> StateOwner = std::make_unique<TGameState>();
+  std::unique_ptr<TObjectList> ObjectsOwner = std::make_unique<TObjectList>();
+
+ public:
+  TCamera& Cam = *CamOwner;
+  TGameState& State = *StateOwner;
+  TObjectList& Objects = *ObjectsOwner;
+  std::shared_ptr<THeroClass> Hero;
 };
 
 using THeroRig = THeroRigOf<>;
