@@ -16,6 +16,7 @@
 #include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/map_item_dictionary.h"
+#include "world/object_factory.h"
 #include "world/object_list.h"
 #include "world/player.h"
 
@@ -32,7 +33,7 @@ std::shared_ptr<TImage> Strip(const std::string& url, int w, int h, int count) {
 
 }  // namespace
 
-TGame::TGame() = default;
+TGame::TGame() : MakeObject(CreateObjectByClassID) {}
 TGame::~TGame() = default;
 
 std::unique_ptr<TGame> TGame::Create(TSettings* settings, TRenderer* renderer, TRessourceManager* resman,

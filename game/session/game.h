@@ -9,11 +9,13 @@
 
 #include "platform/sound.h"
 #include "platform/stream.h"
+#include "world/game_input.h"
 
 class TCamera;
 class TGameState;
 class THighScoreList;
 class TImage;
+class TLevelObject;
 class TLevelMap;
 class TMapItemDictionary;
 class TMessageList;
@@ -93,7 +95,7 @@ class TGame {
   int32_t LevelLoop(bool fadeIn);
   // The seven game inputs: keys and joystick 0 in play (recorded when a demo
   // stream is open), the demo's next byte in a playback.
-  void GetPlayerInput(bool& right, bool& left, bool& up, bool& down, bool& jump, bool& pogo, bool& fire);
+  TGameInput GetPlayerInput();
   // Every actor against every physics object it overlaps.
   void CheckCollisions();
   // Pause, status screen, help, menu, debug keys; 0 or a LOOP_ result.
@@ -194,6 +196,9 @@ class TGame {
   std::shared_ptr<TObjectList> WorldActorList;
   std::shared_ptr<TImage> WorldBGImage;
   int32_t PauseKey = 80;
+  // Makes the objects of a level's actor records: the object factory (tests
+  // give their own classes).
+  std::shared_ptr<TLevelObject> (*MakeObject)(int classID) = nullptr;
 
  private:
   // One frame of LevelLoop: 0 to go on, else the result.

@@ -164,7 +164,7 @@ int32_t TGame::ConvertLevelActors() {
     if ((static_cast<uint32_t>(id) >> 24) != 0) continue;
     if (!MapItems->ItemAcceptsSkill(id, Gamestate->Skill)) continue;
     const int32_t classID = MapItems->GetACID(id);
-    std::shared_ptr<TLevelObject> object = CreateObjectByClassID(classID);
+    std::shared_ptr<TLevelObject> object = MakeObject ? MakeObject(classID) : nullptr;
     if (!object) continue;
     if (classID == kClassAmmo && MapItems->GetDirection(id) != 0 && Gamestate->Ammo >= g.DEF_AMMO) continue;
     object->Init(Map.get(), Snd, Cam.get(), ResMan, ActorList.get());

@@ -9,7 +9,6 @@
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "game/session/game.h"
-#include "game/session/input_byte.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -58,9 +57,7 @@ int32_t TGame::PlayFrame(bool hud) {
   const TLanguage& lang = *Config->Language;
   ClearScreen();
   if (!paused) {
-    bool right, left, up, down, jump, pogo, fire;
-    GetPlayerInput(right, left, up, down, jump, pogo, fire);
-    Player->ActOnInput(right, left, up, down, jump, pogo, fire);
+    ActOnInput(*Player, GetPlayerInput());
     SimulateObjects();
     if (Gamestate->ActionQueue && Gamestate->ActionQueue->Length > 0) {
       const std::string action = Gamestate->ActionQueue->Remove();
@@ -133,30 +130,29 @@ void TGame::SimulateObjects() {
   if (Map->FTileSet) Map->FTileSet->Animate();
 }
 
-void TGame::GetPlayerInput(bool& right, bool& left, bool& up, bool& down, bool& jump, bool& pogo, bool& fire) {
-  if (GameType != GAMETYPE_PLAY) {
-    const uint8_t byte = DemoStream ? DemoStream->ReadByte() : 0;
-    UnpackInputByte(byte, right, left, up, down, jump, pogo, fire);
-    return;
-  }
-  right = KeyDown(Config->RightKey);
-  left = KeyDown(Config->LeftKey);
-  up = KeyDown(Config->UpKey);
-  down = KeyDown(Config->DownKey);
-  jump = KeyDown(Config->JumpKey);
-  pogo = KeyHit(Config->PogoKey) > 0;
-  fire = KeyHit(Config->FireKey) > 0;
+TGameInput TGame::GetPlayerInput() {
+  if (GameType != GAMETYPE_PLAY) return TGameInput::FromByte(DemoStream ? DemoStream->ReadByte() : 0);
+  TGameInput in;
+  in.Right = KeyDown(Config->RightKey);
+  in.Left = KeyDown(Config->LeftKey);
+  in.Up = KeyDown(Config->UpKey);
+  in.Down = KeyDown(Config->DownKey);
+  in.Jump = KeyDown(Config->JumpKey);
+  in.Pogo = KeyHit(Config->PogoKey) > 0;
+  in.Fire = KeyHit(Config->FireKey) > 0;
   if (UseJoystick) {
+    // The keyboard's true inputs stand; the stick fills in the rest.
     constexpr float kDeadZone = 0.25f;
-    right = right || JoyX(0) > kDeadZone;
-    left = left || JoyX(0) < -kDeadZone;
-    up = up || JoyY(0) < -kDeadZone;
-    down = down || JoyY(0) > kDeadZone;
-    jump = jump || JoyDown(0, 0);
-    pogo = pogo || JoyHit(1, 0) > 0;
-    fire = fire || JoyHit(2, 0) > 0;
+    in.Right = in.Right || JoyX(0) > kDeadZone;
+    in.Left = in.Left || JoyX(0) < -kDeadZone;
+    in.Up = in.Up || JoyY(0) < -kDeadZone;
+    in.Down = in.Down || JoyY(0) > kDeadZone;
+    in.Jump = in.Jump || JoyDown(0, 0);
+    in.Pogo = in.Pogo || JoyHit(1, 0) > 0;
+    in.Fire = in.Fire || JoyHit(2, 0) > 0;
   }
-  if (DemoStream) DemoStream->WriteByte(PackInputByte(right, left, up, down, jump, pogo, fire));
+  if (DemoStream) DemoStream->WriteByte(in.ToByte());
+  return in;
 }
 
 void TGame::CheckCollisions() {

@@ -6,10 +6,6 @@
 
 class TLevelMap;
 
-constexpr int32_t kWorldMark = 0x02000000;
-constexpr int32_t kMarkFlagSpot = 0xF;
-constexpr int32_t kMarkToggle = 0xC;
-
 // The first flag spot of the level, row by row; false when there is none.
 bool FindFlagSpot(const TLevelMap& map, int32_t level, int32_t& x, int32_t& y);
 // Toggles the level's marked tiles and clears every marker of the level.
