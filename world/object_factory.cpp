@@ -1,6 +1,10 @@
 #include "world/object_factory.h"
 
+#include "world/effects/flag.h"
+#include "world/effects/pick_up_sprite.h"
+#include "world/effects/stunned_stars.h"
 #include "world/hero/zolt.h"
+#include "world/items/goodies.h"
 #include "world/level_object.h"
 
 namespace {
@@ -26,25 +30,25 @@ const TClassNumber kClassNumbers[] = {
     {11, "TYellowWubblet", TRecordKind::Actor, nullptr},
     {12, "TBlueWubblet", TRecordKind::Actor, nullptr},
     {13, "TWubblet", TRecordKind::Actor, nullptr},
-    {30, "TAmmo", TRecordKind::Physics, nullptr},
-    {31, "TKegOLumeron", TRecordKind::Physics, nullptr},
-    {32, "TBonus100", TRecordKind::Physics, nullptr},
-    {33, "TBonus200", TRecordKind::Physics, nullptr},
-    {34, "TBonus500", TRecordKind::Physics, nullptr},
-    {35, "TBonus1000", TRecordKind::Physics, nullptr},
-    {36, "TBonus2000", TRecordKind::Physics, nullptr},
-    {37, "TBonus5000", TRecordKind::Physics, nullptr},
-    {39, "TLife", TRecordKind::Physics, nullptr},
-    {50, "TKeyRed", TRecordKind::Physics, nullptr},
-    {51, "TKeyYellow", TRecordKind::Physics, nullptr},
-    {52, "TKeyBlue", TRecordKind::Physics, nullptr},
-    {53, "TKeyGreen", TRecordKind::Physics, nullptr},
+    {30, "TAmmo", TRecordKind::Physics, Make<TAmmo>},
+    {31, "TKegOLumeron", TRecordKind::Physics, Make<TKegOLumeron>},
+    {32, "TBonus100", TRecordKind::Physics, Make<TBonus100>},
+    {33, "TBonus200", TRecordKind::Physics, Make<TBonus200>},
+    {34, "TBonus500", TRecordKind::Physics, Make<TBonus500>},
+    {35, "TBonus1000", TRecordKind::Physics, Make<TBonus1000>},
+    {36, "TBonus2000", TRecordKind::Physics, Make<TBonus2000>},
+    {37, "TBonus5000", TRecordKind::Physics, Make<TBonus5000>},
+    {39, "TLife", TRecordKind::Physics, Make<TLife>},
+    {50, "TKeyRed", TRecordKind::Physics, Make<TKeyRed>},
+    {51, "TKeyYellow", TRecordKind::Physics, Make<TKeyYellow>},
+    {52, "TKeyBlue", TRecordKind::Physics, Make<TKeyBlue>},
+    {53, "TKeyGreen", TRecordKind::Physics, Make<TKeyGreen>},
     {300, "TZoltShot", TRecordKind::Actor, nullptr},
     {301, "TSlugPoo", TRecordKind::Physics, nullptr},
-    {500, "TPickUpSprite", TRecordKind::Visible, nullptr},
-    {501, "TPickUpSplash", TRecordKind::Visible, nullptr},
-    {502, "TFlag", TRecordKind::Visible, nullptr},
-    {503, "TStunnedStars", TRecordKind::Visible, nullptr},
+    {500, "TPickUpSprite", TRecordKind::Visible, Make<TPickUpSprite>},
+    {501, "TPickUpSplash", TRecordKind::Visible, Make<TPickUpSplash>},
+    {502, "TFlag", TRecordKind::Visible, Make<TFlag>},
+    {503, "TStunnedStars", TRecordKind::Visible, Make<TStunnedStars>},
 };
 
 const int kClassNumberCount = sizeof(kClassNumbers) / sizeof(kClassNumbers[0]);
