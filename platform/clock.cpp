@@ -47,6 +47,14 @@ void DelayMillisecs(int ms) {
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void IdleMillisecs(int ms) {
+  if (IsHeadless()) {
+    OnIdleFrame(ms);
+    return;
+  }
+  DelayMillisecs(ms);
+}
+
 std::string CurrentDate() {
   TDateTime t = Now();
   char buf[32];

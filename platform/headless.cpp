@@ -120,6 +120,15 @@ void OnFramePresented(int hz) {
   PumpEvents();
 }
 
+void OnIdleFrame(int ms) {
+  EnsureStarted();
+  THeadlessSession& s = Session();
+  s.PollsThisFrame = 0;
+  s.Clock += ms > 0 ? ms : 0;
+  ScriptFrame(s);
+  PumpEvents();
+}
+
 void BlockingPoll() {
   if (IsHeadless()) {
     OnFramePresented(60);

@@ -37,6 +37,9 @@ void NoteInputPoll();
 // due. In real runs it only pumps events.
 void OnFramePresented(int hz);
 
+// Headless: a loop's idle sleep of ms milliseconds, counted as one frame.
+void OnIdleFrame(int ms);
+
 // Inside a blocking wait (WaitForKey, ...): one poll. Headless it counts as a
 // frame; otherwise it sleeps briefly. Pumps events either way.
 void BlockingPoll();

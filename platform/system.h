@@ -30,6 +30,9 @@ void SetFileDialogFallback(TFileDialogFallback fallback);
 // Milliseconds since start (virtual in headless runs, starting at 0).
 int MillisecsNow();
 void DelayMillisecs(int ms);
+// The sleep of a loop that polls input without drawing while nothing happens.
+// Headless, each call is one frame of the script (the clock advances by ms).
+void IdleMillisecs(int ms);
 
 // "24 Dec 2026" (English month whatever the locale) and "HH:MM:SS".
 std::string CurrentDate();

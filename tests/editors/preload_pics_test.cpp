@@ -45,7 +45,9 @@ TEST(ProgressWindow, BarIsCentredAndClampedToItsTrack) {
     std::unique_ptr<TRenderer> rend = OpenRendererScreen();
     DrawProgressWindow(*rend, "Saving PNG...", c.Bar);
     EXPECT_EQ(BarPixels(), c.Expected) << c.Bar;
-    if (c.Expected < 384) EXPECT_EQ(ScreenRGB(128 + c.Expected, 260), 0xFCFCFCu) << "the empty track";
+    if (c.Expected < 384) {
+      EXPECT_EQ(ScreenRGB(128 + c.Expected, 260), 0xFCFCFCu) << "the empty track";
+    }
   }
 }
 

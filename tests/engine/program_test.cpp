@@ -6,7 +6,15 @@
 #include "engine/program.h"
 #include "engine/settings.h"
 #include "tests/support/run_program.h"
+#include "tests/support/renderer_screen.h"
 #include "tests/support/scratch_dir.h"
+
+namespace {
+// The one picture the level editor cannot start without.
+void WriteEditorPicture(const TScratchDir& dir) {
+  WriteSolidPng(dir.File("Data/Graphics/Enemies/Enemies.png"), 16, 16, 0x808080);
+}
+}  // namespace
 
 TEST(Program, HelpText) {
   TScratchDir dir;
@@ -81,6 +89,7 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
   };
   for (const Case& c : cases) {
     TScratchDir dir;
+    WriteEditorPicture(dir);
     TRunResult r = RunTarnovex(dir.Path, c.args, "wait 3\npress 27\nwait 3\n");
     EXPECT_EQ(r.ExitCode, c.exitCode) << c.title;
     EXPECT_EQ(r.Transcript, "title " + c.title + "\n" + c.mode + "\n" + c.end) << c.title;
@@ -90,6 +99,7 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
 
 TEST(Program, GameAndLevelEditorStartTheLog) {
   TScratchDir dir;
+  WriteEditorPicture(dir);
   dir.Write("Data/game.ini", "[game]\ntitle = Zolt\n");
   RunTarnovex(dir.Path, {}, "press 27\n");
   EXPECT_EQ(dir.Read("log.txt").substr(0, 41), "TARNOVEX: Zolt - TARNOVEX Version 0.38\r\n=");

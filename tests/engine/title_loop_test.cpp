@@ -7,7 +7,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
-// Until their real loops exist, the game and the two editors show their title in a message box
+// Until its real loop exists, the tile-set editor shows its title in a message box
 // (white interior, WIN_BACKCOLOR 15) in the middle of the screen and end on Esc.
 TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
   struct Case {
@@ -15,8 +15,7 @@ TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
     const char* Title;
     int Width, Height;
   };
-  const Case cases[] = {{{"/mapedit"}, "TARNOVEX Map Editor v0.11", 640, 480},
-                        {{"/ted"}, "TARNOVEX TileSet Editor v0.03", 640, 480}};
+  const Case cases[] = {{{"/ted"}, "TARNOVEX TileSet Editor v0.03", 640, 480}};
   for (const Case& c : cases) {
     TScratchDir dir;
     TRunResult r = RunTarnovex(dir.Path, c.Args, "wait 3\nsnap shot.png\npress 27\nwait 30\nsnap late.png\n");
