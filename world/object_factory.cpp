@@ -1,5 +1,6 @@
 #include "world/object_factory.h"
 
+#include "world/actors/zolt_shot.h"
 #include "world/effects/flag.h"
 #include "world/effects/pick_up_sprite.h"
 #include "world/effects/stunned_stars.h"
@@ -43,7 +44,7 @@ const TClassNumber kClassNumbers[] = {
     {51, "TKeyYellow", TRecordKind::Physics, Make<TKeyYellow>},
     {52, "TKeyBlue", TRecordKind::Physics, Make<TKeyBlue>},
     {53, "TKeyGreen", TRecordKind::Physics, Make<TKeyGreen>},
-    {300, "TZoltShot", TRecordKind::Actor, nullptr},
+    {300, "TZoltShot", TRecordKind::Actor, Make<TZoltShot>},
     {301, "TSlugPoo", TRecordKind::Physics, nullptr},
     {500, "TPickUpSprite", TRecordKind::Visible, Make<TPickUpSprite>},
     {501, "TPickUpSplash", TRecordKind::Visible, Make<TPickUpSplash>},
