@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: once in the
-# normal build, once under AddressSanitizer and UBSan.
+# normal build, once under AddressSanitizer and UBSan; then every fuzz target
+# for a bounded time in a clang build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"
@@ -13,4 +14,5 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 (cd "$root/build" && ctest --output-on-failure -j"$jobs") || status=1
 (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs") || status=1
+"$root/tools/fuzz.sh" || status=1
 exit $status

@@ -1,0 +1,46 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/config.h"
+#include "platform/embedded_data.h"
+#include "platform/filesystem.h"
+#include "resources/embedded.h"
+
+void StartLikeTheProgram() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  setenv("TARNOVEX_HEADLESS", "1", 1);
+  if (const char* data = std::getenv("TARNOVEX_FUZZ_DATA")) ChangeDir(data);
+  LoadGlobalConsts();
+  for (const TEmbeddedFile* f = kEmbeddedFiles; f->Name; ++f) RegisterEmbeddedData(f->Name, f->Data, f->Size);
+}
+
+const std::string& ScratchDir() {
+  static const std::string dir = [] {
+    std::string pattern = "/tmp/tarnovex-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+  }();
+  return dir;
+}
+
+std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  const std::string path = ScratchDir() + "/" + name;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return path;
+}
+
+TStreamPtr InputStream(const std::uint8_t* data, std::size_t size) { return OpenMemoryStream(data, size); }
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz: broken promise: %s\n", what);
+  std::abort();
+}

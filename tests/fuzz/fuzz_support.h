@@ -1,0 +1,26 @@
+#pragma once
+// What every fuzz target shares: the input as a stream or a file, and the
+// program's own start-up (headless, game constants, embedded files) so the
+// loaders run exactly as in the game.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/stream.h"
+
+// Headless, in the episode's folder (TARNOVEX_FUZZ_DATA, the folder that holds
+// Data/), with the game constants read and the embedded files registered.
+// Safe to call more than once.
+void StartLikeTheProgram();
+
+// A folder of this process's own; made on first use, emptied by nobody.
+const std::string& ScratchDir();
+
+// Writes the input to ScratchDir()/name and returns that path.
+std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
+
+TStreamPtr InputStream(const std::uint8_t* data, std::size_t size);
+
+// Stops the run when a property the loaders promise does not hold.
+void Require(bool condition, const char* what);
