@@ -4,9 +4,17 @@
 #include "world/effects/flag.h"
 #include "world/effects/pick_up_sprite.h"
 #include "world/effects/stunned_stars.h"
+#include "world/enemies/clone.h"
+#include "world/enemies/grumpcap.h"
+#include "world/enemies/sitting_snerk.h"
+#include "world/enemies/slug.h"
+#include "world/enemies/slug_poo.h"
+#include "world/enemies/wubb.h"
+#include "world/enemies/wubblet.h"
 #include "world/hero/zolt.h"
 #include "world/items/goodies.h"
 #include "world/level_object.h"
+#include "world/map_hero/map_zolt.h"
 
 namespace {
 
@@ -18,19 +26,19 @@ std::shared_ptr<TLevelObject> Make() {
 }  // namespace
 
 const TClassNumber kClassNumbers[] = {
-    {1, "TMapZolt", TRecordKind::Actor, nullptr},
+    {1, "TMapZolt", TRecordKind::Actor, Make<TMapZolt>},
     {2, "TZolt", TRecordKind::Hero, Make<TZolt>},
-    {3, "TClone", TRecordKind::Actor, nullptr},
-    {4, "TGrumpcap", TRecordKind::Grumpcap, nullptr},
-    {5, "TSittingSnerk", TRecordKind::Actor, nullptr},
+    {3, "TClone", TRecordKind::Actor, Make<TClone>},
+    {4, "TGrumpcap", TRecordKind::Grumpcap, Make<TGrumpcap>},
+    {5, "TSittingSnerk", TRecordKind::Actor, Make<TSittingSnerk>},
     {6, "TQuillo", TRecordKind::Hero, nullptr},
-    {7, "TSlug", TRecordKind::Slug, nullptr},
-    {8, "TWubb", TRecordKind::Actor, nullptr},
-    {9, "TWubbWarden", TRecordKind::WubbWarden, nullptr},
-    {10, "TRedWubblet", TRecordKind::Actor, nullptr},
-    {11, "TYellowWubblet", TRecordKind::Actor, nullptr},
-    {12, "TBlueWubblet", TRecordKind::Actor, nullptr},
-    {13, "TWubblet", TRecordKind::Actor, nullptr},
+    {7, "TSlug", TRecordKind::Slug, Make<TSlug>},
+    {8, "TWubb", TRecordKind::Actor, Make<TWubb>},
+    {9, "TWubbWarden", TRecordKind::WubbWarden, Make<TWubbWarden>},
+    {10, "TRedWubblet", TRecordKind::Actor, Make<TRedWubblet>},
+    {11, "TYellowWubblet", TRecordKind::Actor, Make<TYellowWubblet>},
+    {12, "TBlueWubblet", TRecordKind::Actor, Make<TBlueWubblet>},
+    {13, "TWubblet", TRecordKind::Actor, Make<TWubblet>},
     {30, "TAmmo", TRecordKind::Physics, Make<TAmmo>},
     {31, "TKegOLumeron", TRecordKind::Physics, Make<TKegOLumeron>},
     {32, "TBonus100", TRecordKind::Physics, Make<TBonus100>},
@@ -45,7 +53,7 @@ const TClassNumber kClassNumbers[] = {
     {52, "TKeyBlue", TRecordKind::Physics, Make<TKeyBlue>},
     {53, "TKeyGreen", TRecordKind::Physics, Make<TKeyGreen>},
     {300, "TZoltShot", TRecordKind::Actor, Make<TZoltShot>},
-    {301, "TSlugPoo", TRecordKind::Physics, nullptr},
+    {301, "TSlugPoo", TRecordKind::Physics, Make<TSlugPoo>},
     {500, "TPickUpSprite", TRecordKind::Visible, Make<TPickUpSprite>},
     {501, "TPickUpSplash", TRecordKind::Visible, Make<TPickUpSplash>},
     {502, "TFlag", TRecordKind::Visible, Make<TFlag>},
