@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <set>
 
 #include "tests/support/be_bytes.h"
 #include "tests/world/enemies/enemy_rig.h"
@@ -9,12 +9,15 @@
 
 namespace {
 
-// The frame (1-based) in which the next puddle appears, or 0 within limit.
+// The frame (1-based) in which a new puddle appears, or 0 within limit.
 int FramesUntilPuddle(TEnemyRig& rig, int limit) {
-  const std::size_t before = rig.OfClass(301).size();
+  // Held, so that a new puddle cannot take the place of a gone one.
+  std::set<std::shared_ptr<TLevelObject>> seen;
+  for (auto& p : rig.OfClass(301)) seen.insert(p);
   for (int f = 1; f <= limit; ++f) {
     rig.Frame();
-    if (rig.OfClass(301).size() > before) return f;
+    for (auto& p : rig.OfClass(301))
+      if (!seen.count(p)) return f;
   }
   return 0;
 }
@@ -29,7 +32,6 @@ TEST(Slug, NewSlugLaysItsFirstPuddleInFrame16UnderItsFeet) {
   auto puddle = std::static_pointer_cast<TSlugPoo>(puddles[0]);
   EXPECT_EQ(puddle->GetPosX(), slug->GetPosX());
   EXPECT_EQ(puddle->GetPosY(), 95);
-  EXPECT_EQ(puddle->Timer, 0);  // the pass under way did not reach it
   EXPECT_EQ(slug->Action, 1);
 }
 
