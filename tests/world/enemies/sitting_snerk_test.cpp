@@ -21,35 +21,40 @@ TEST(SittingSnerk, SitsStillAndBlinksEveryThirtyFrames) {
 }
 
 TEST(SittingSnerk, StopsAShotAndIsNeverHurt) {
-  TEnemyRig rig(FlatGround());
-  auto snerk = rig.Place(5, 10, 5);
+  // The snerk sits on a one-way platform a tile above the ground, where the
+  // forward shot of a hero standing on the ground flies (its box is empty:
+  // only a shot that low reaches it).
+  TTinyLevel level = FlatGround();
+  level.Collision(10, 5, 8);
+  TEnemyRig rig(std::move(level));
+  auto snerk = rig.Place(5, 10, 4);  // X 168, Y 79
   rig.Frame();
   snerk->Hurt(1);
   EXPECT_EQ(snerk->Action, 3);
-  // Its box is empty, yet a shot's box at its feet overlaps it.
   auto shot = std::dynamic_pointer_cast<TAIActor>(CreateObjectByClassID(300));
-  if (!shot) GTEST_SKIP() << "no shots yet";
+  ASSERT_NE(shot, nullptr);
   shot->Init(rig.Level.get(), nullptr, &rig.Cam, nullptr, &rig.Objects);
-  shot->X = 150;
-  shot->Y = 90;
+  shot->X = 120;
+  shot->Y = 95 - 12;
   shot->Prep();
   shot->Direction = 1;
   shot->VelX = 4.0f;
   rig.Objects.Add(shot);
-  for (int f = 0; f < 12 && shot->Action != 6; ++f) {
-    rig.Objects.ForEach([&](const TObjectList::TObjectRef& o) {
-      auto* a = dynamic_cast<TActor*>(o.get());
-      if (!a) return;
-      TActor* other = a == shot.get() ? static_cast<TActor*>(snerk.get()) : shot.get();
-      a->GetPosX();
-      other->GetPosX();
-      if (ObjectsOverlap(*a, *other)) a->CollideWith(*other);
-    });
+  for (int f = 0; f < 30 && shot->Action != 6; ++f) {
+    // Both ways, as the level loop's contact pass does.
+    shot->GetPosX();
+    snerk->GetPosX();
+    if (ObjectsOverlap(*shot, *snerk)) {
+      shot->CollideWith(*snerk);
+      snerk->CollideWith(*shot);
+    }
     rig.Frame();
   }
   EXPECT_EQ(shot->Action, 6);
+  EXPECT_GT(shot->PosX, 168.0f - 7 - 4);
   EXPECT_LT(shot->PosX, 168.0f + 7);
   EXPECT_EQ(snerk->Action, 3);
+  EXPECT_TRUE(rig.Objects.Contains(snerk.get()));
 }
 
 }  // namespace
