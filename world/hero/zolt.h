@@ -117,4 +117,15 @@ class TZolt : public TPlayer {
   void GrabPole();
   // The ledge catch of the air state.
   void CatchLedge();
+  // A rising pick-up picture of that type over the cell.
+  void AddPickUpPicture(int32_t type, int32_t cx, int32_t cy);
+  // One pixel toward HelpTimer; true (and Do 2) once there.
+  bool WalkToHelpTimer();
+  // A wall switch (dy -1) or a socket (dy 0): walk there, work it, stand.
+  void WorkTile(int32_t dy, const TSoundPtr& sound, const char* warning);
+  // A push by overlap pixels to the left (dir -1) or right (1).
+  void Pushed(int32_t dir, int32_t overlap);
+  void Kicked(float velX);
+
+  bool InDeathStep = false;  // inside the Update that ends Die
 };
