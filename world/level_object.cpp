@@ -1,5 +1,7 @@
 #include "world/level_object.h"
 
+#include <cmath>
+
 #include "platform/embedded_data.h"
 #include "platform/stream.h"
 #include "resources/embedded.h"
@@ -31,9 +33,17 @@ void TLevelObject::KillSelf() {
 
 void TLevelObject::ReadState(const TStreamPtr& s) {
   if (!s) return;
+  Damaged = false;
   X = s->ReadInt();
   Y = s->ReadInt();
   Timer = s->ReadInt();
+}
+
+float TLevelObject::ReadRecordFloat(const TStreamPtr& s) {
+  const float value = s ? s->ReadFloat() : 0.0f;
+  if (std::isfinite(value)) return value;
+  Damaged = true;
+  return 0.0f;
 }
 
 void TLevelObject::WriteState(const TStreamPtr& s) {

@@ -30,8 +30,9 @@ class TLevelObject : public std::enable_shared_from_this<TLevelObject> {
   virtual void Free();
   // Leaves the object list, then Free.
   virtual void KillSelf();
-  // The record after the class number, and the whole record. The stream is
-  // the caller's (big-endian for save games); nothing for a null stream.
+  // The record after the class number, and the whole record, on the
+  // big-endian view ReadObject and WriteObject make; nothing for a null
+  // stream. Float fields are read with ReadRecordFloat.
   virtual void ReadState(const TStreamPtr& s);
   virtual void WriteState(const TStreamPtr& s);
   // Timer + 1, back to 0 when that reaches n.
@@ -47,6 +48,22 @@ class TLevelObject : public std::enable_shared_from_this<TLevelObject> {
   uint8_t ClassGroup = 0;
   TLevelMap* Map = nullptr;
   TObjectList* ObjectList = nullptr;
+
+  // True when the last ReadState met a value no object can hold; ReadObject
+  // refuses such a record.
+  bool RecordDamaged() const { return Damaged; }
+
+ protected:
+  // One float field of the record. A NaN or infinity would keep the movement
+  // loops from ever reaching a free pixel: it marks the record damaged and
+  // reads as 0.
+  float ReadRecordFloat(const TStreamPtr& s);
+  // For values that cannot be read as they stand (a position too far out to
+  // move by one pixel, a count beyond its bound).
+  void MarkRecordDamaged() { Damaged = true; }
+
+ private:
+  bool Damaged = false;
 };
 
 // Registers the module's embedded picture "incbin/freepic.png" (320 x 240).

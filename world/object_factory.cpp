@@ -74,8 +74,15 @@ std::shared_ptr<TLevelObject> CreateObjectByClassID(int classID) {
 }
 
 std::shared_ptr<TLevelObject> ReadObject(const TStreamPtr& stream) {
-  if (!stream) return nullptr;
-  std::shared_ptr<TLevelObject> object = CreateObjectByClassID(stream->ReadInt());
-  if (object) object->ReadState(stream);
-  return object;
+  const TStreamPtr s = BigEndianStream(stream);
+  if (!s) return nullptr;
+  std::shared_ptr<TLevelObject> object = CreateObjectByClassID(s->ReadInt());
+  if (!object) return nullptr;
+  object->ReadState(s);
+  return object->RecordDamaged() ? nullptr : object;
+}
+
+void WriteObject(const std::shared_ptr<TLevelObject>& object, const TStreamPtr& stream) {
+  const TStreamPtr s = BigEndianStream(stream);
+  if (object && s) object->WriteState(s);
 }

@@ -30,6 +30,18 @@ const TClassNumber* FindClassNumber(int classID);
 // names no class (or a class not built).
 std::shared_ptr<TLevelObject> CreateObjectByClassID(int classID);
 
-// Reads a class number and lets the new object read the rest of its record.
-// Null, and nothing further read, for a number that names no class.
+// Reads a class number and lets the new object read the rest of its record,
+// both big-endian whatever view the caller passes. Null, and nothing further
+// read, for a number that names no class; null too for a damaged record (the
+// rest of the record has been read then).
+//
+// A class with fields of its own reads them in ReadState after its base's,
+// on the stream it was given: ints with s->ReadInt(), bytes with
+// s->ReadByte(), and floats always with ReadRecordFloat(s), which marks the
+// record damaged for a NaN or infinity. A value that cannot work otherwise
+// (beyond the bounds its class gives it) calls MarkRecordDamaged().
 std::shared_ptr<TLevelObject> ReadObject(const TStreamPtr& stream);
+
+// The object's whole record, class number first, big-endian whatever view
+// the caller passes. Nothing for a null object or stream.
+void WriteObject(const std::shared_ptr<TLevelObject>& object, const TStreamPtr& stream);

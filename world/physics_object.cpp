@@ -1,5 +1,6 @@
 #include "world/physics_object.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/config.h"
@@ -12,12 +13,16 @@ void TPhysicsObject::ReadState(const TStreamPtr& s) {
   if (!s) return;
   Prep();
   TVisibleObject::ReadState(s);
-  Gravity = s->ReadFloat();
-  CW = s->ReadFloat();
-  VelX = s->ReadFloat();
-  VelY = s->ReadFloat();
-  PosX = s->ReadFloat();
-  PosY = s->ReadFloat();
+  Gravity = ReadRecordFloat(s);
+  CW = ReadRecordFloat(s);
+  VelX = ReadRecordFloat(s);
+  VelY = ReadRecordFloat(s);
+  PosX = ReadRecordFloat(s);
+  PosY = ReadRecordFloat(s);
+  // Past 2^24 a float no longer changes by one pixel, and the loops that step
+  // out of a wall pixel by pixel would never end.
+  constexpr float kFarthest = 16777216.0f;
+  if (std::fabs(PosX) >= kFarthest || std::fabs(PosY) >= kFarthest) MarkRecordDamaged();
 }
 
 void TPhysicsObject::WriteState(const TStreamPtr& s) {

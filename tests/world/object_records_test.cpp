@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 
 #include "tests/support/be_bytes.h"
@@ -112,6 +114,72 @@ TEST(ObjectRecords, EveryBuiltClassWritesAndReadsBackItsRecord) {
     EXPECT_EQ(s->Pos(), s->Size()) << c.Name;
     EXPECT_EQ(StreamBytes(Record(*back)), StreamBytes(bytes)) << c.Name;
   }
+}
+
+
+TEST(ObjectRecords, WriteObjectAndReadObjectAreBigEndianOnAPlainStream) {
+  auto hero = CreateObjectByClassID(2);
+  ASSERT_NE(hero, nullptr);
+  hero->X = 0x01020304;
+  auto plain = CreateMemoryStream();
+  WriteObject(hero, plain);
+  EXPECT_EQ(StreamBytes(plain).substr(0, 8), TBeBytes().Int(2).Int(0x01020304).Data);
+  // The same bytes as through a big-endian view.
+  auto viewed = CreateMemoryStream();
+  WriteObject(hero, BigEndianStream(viewed));
+  EXPECT_EQ(StreamBytes(plain), StreamBytes(viewed));
+
+  auto back = ReadObject(CreateMemoryStream(plain->Data()));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->ClassID, 2);
+  EXPECT_EQ(back->X, 0x01020304);
+  WriteObject(nullptr, plain);  // nothing, no crash
+  WriteObject(hero, nullptr);
+}
+
+// A hero record with one of its six floats replaced by raw bits.
+std::vector<uint8_t> HeroRecordWithFloat(int field, float value) {
+  auto bytes = CreateMemoryStream();
+  WriteObject(CreateObjectByClassID(2), bytes);
+  std::vector<uint8_t> data = bytes->Data();
+  uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  const size_t at = 21 + 4 * field;  // after the visible record
+  for (int i = 0; i < 4; ++i) data[at + i] = static_cast<uint8_t>(bits >> (24 - 8 * i));
+  return data;
+}
+
+TEST(ObjectRecords, AFloatNoObjectCanHoldMakesTheRecordDamaged) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int Field;  // Gravity, CW, VelX, VelY, PosX, PosY
+    float Value;
+    bool Damaged;
+  };
+  const Case cases[] = {
+      {0, nan, true},         {1, inf, true},          {2, -inf, true},         {3, nan, true},
+      {4, inf, true},         {5, -nan, true},         {4, 16777216.0f, true},  {5, -16777216.0f, true},
+      {4, 16777215.0f, false}, {2, 1e30f, false},      {3, -0.0f, false},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> data = HeroRecordWithFloat(c.Field, c.Value);
+    auto s = CreateMemoryStream(data);
+    auto back = ReadObject(s);
+    EXPECT_EQ(back == nullptr, c.Damaged) << c.Field << " " << c.Value;
+    EXPECT_EQ(s->Pos(), s->Size()) << "the whole record is read";  // the next record stays in step
+  }
+}
+
+TEST(ObjectRecords, ADamagedReadIsForgottenByTheNextGoodOne) {
+  auto hero = CreateObjectByClassID(2);
+  auto afterClassNumber = [](const std::vector<uint8_t>& record) {
+    return BigEndianStream(CreateMemoryStream(std::vector<uint8_t>(record.begin() + 4, record.end())));
+  };
+  hero->ReadState(afterClassNumber(HeroRecordWithFloat(2, std::numeric_limits<float>::infinity())));
+  EXPECT_TRUE(hero->RecordDamaged());
+  hero->ReadState(afterClassNumber(HeroRecordWithFloat(2, 1.5f)));
+  EXPECT_FALSE(hero->RecordDamaged());
 }
 
 }  // namespace
