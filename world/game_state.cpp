@@ -10,7 +10,6 @@ void TGameState::Free() {
   if (Player) Player->Free();
   Player.reset();
   ActionQueue.reset();
-  PlayExtraLifeSound = nullptr;
 }
 
 void TGameState::WriteState(const TStreamPtr& stream) const {
@@ -65,7 +64,7 @@ void TGameState::Init(uint8_t skill) {
 }
 
 void TGameState::ExtraLife() {
-  if (PlayExtraLifeSound) PlayExtraLifeSound();
+  if (Player) Player->PlayExtraLifeSound();
   AddLife(1);
 }
 
@@ -81,7 +80,8 @@ void TGameState::AddScore(int32_t n) {
 }
 
 void TGameState::AddAmmo(int32_t n) {
-  Ammo = static_cast<uint8_t>(std::min<int64_t>(int64_t{Ammo} + n, GlobalConsts.MAX_AMMO));
+  // A negative n takes shots away, never below none.
+  Ammo = static_cast<uint8_t>(std::clamp<int64_t>(int64_t{Ammo} + n, 0, GlobalConsts.MAX_AMMO));
 }
 
 bool TGameState::AddDrop(int32_t n) {
@@ -107,5 +107,6 @@ void TGameState::LoseAmmo(int32_t) {
 }
 
 void TGameState::LoseLife(int32_t n) {
-  if (Lives > 0) Lives = static_cast<uint8_t>(Lives - n);
+  // Never through 0 to 255.
+  if (Lives > 0) Lives = static_cast<uint8_t>(std::clamp<int64_t>(int64_t{Lives} - n, 0, 255));
 }

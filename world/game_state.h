@@ -3,7 +3,6 @@
 // gems, drops, the next-life threshold, skill, the level played and god mode,
 // with the rules for extra lives and the caps on lives and ammunition.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "platform/stream.h"
@@ -31,8 +30,7 @@ class TGameState {
   TGameState& operator=(const TGameState&) = delete;
   static std::unique_ptr<TGameState> Create() { return std::make_unique<TGameState>(); }
 
-  // Frees the player object, then drops Player, the sound hook and
-  // ActionQueue.
+  // Frees the player object, then drops Player and ActionQueue.
   void Free();
   // The 21-byte record: Score, Lives, Ammo, Keys, Drops, NextLife, GodMode,
   // Skill, MapOn.
@@ -62,12 +60,9 @@ class TGameState {
   uint8_t Skill = 0;
   int32_t MapOn = 0;  // level number, MAPON_WORLDMAP or MAPON_FILE
   int32_t GodMode = 0;
+  // Its PlayExtraLifeSound sounds every extra life.
   std::shared_ptr<TPlayer> Player;
   std::unique_ptr<TActionQueue> ActionQueue;
-
-  // The hero fills this in when it becomes Player: its extra-life sound on
-  // the bonus channel at priority 255 (other players leave it empty).
-  std::function<void()> PlayExtraLifeSound;
 
  private:
   void ExtraLife();

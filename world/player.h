@@ -18,6 +18,9 @@ class TPlayer : public TActor {
   // The seven game inputs of one frame, non-zero = true. Returns 0.
   virtual int ActOnInput(int right, int left, int up, int down, int jump, int pogo, int fire) = 0;
   virtual void PlayBonusSnd(const TSoundPtr& sound, uint8_t priority);
+  // The extra life the game state gives; the hero plays its sound, other
+  // players none.
+  virtual void PlayExtraLifeSound() {}
 
   TGameState* GameState = nullptr;  // set when the object becomes the player
   uint8_t JumpKeyWasDown = 0;       // the jump input of the previous frame

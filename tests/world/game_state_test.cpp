@@ -24,6 +24,25 @@ class TConstsFrom {
   }
 };
 
+// A player that counts its Free calls and its extra-life sounds.
+class TCountingPlayer : public TPlayer {
+ public:
+  explicit TCountingPlayer(int* freed = nullptr) : Freed(freed) {}
+  void Free() override {
+    if (Freed) ++*Freed;
+    TPlayer::Free();
+  }
+  void PlayExtraLifeSound() override { ++Sounds; }
+  bool IsDead() override { return false; }
+  int ActOnInput(int, int, int, int, int, int, int) override { return 0; }
+  void LoadSounds() override {}
+  void LoadSprites() override {}
+  void CollideWith(TPhysicsObject&) override {}
+  void Hurt(int) override {}
+  int* Freed;
+  int Sounds = 0;
+};
+
 }  // namespace
 
 TEST(GameState, InitGivesTheDefaults) {
@@ -46,8 +65,8 @@ TEST(GameState, InitGivesTheDefaults) {
 TEST(GameState, AddScoreGivesOneLifePerCallAndDoubles) {
   TGameState gs;
   gs.Init(SKILL_NORMAL);
-  int sounds = 0;
-  gs.PlayExtraLifeSound = [&] { ++sounds; };
+  auto player = std::make_shared<TCountingPlayer>();
+  gs.Player = player;
   gs.NextLife = 100;
   gs.AddScore(250);
   EXPECT_EQ(gs.Lives, 4);
@@ -57,7 +76,7 @@ TEST(GameState, AddScoreGivesOneLifePerCallAndDoubles) {
   EXPECT_EQ(gs.NextLife, 400);
   gs.AddScore(10);
   EXPECT_EQ(gs.Lives, 5);
-  EXPECT_EQ(sounds, 2);
+  EXPECT_EQ(player->Sounds, 2);
 }
 
 TEST(GameState, ThresholdStopsDoublingBeforeOverflow) {
@@ -77,8 +96,8 @@ TEST(GameState, ThresholdStopsDoublingBeforeOverflow) {
 TEST(GameState, AddDropThresholds) {
   TGameState gs;
   gs.Init(SKILL_NORMAL);
-  int sounds = 0;
-  gs.PlayExtraLifeSound = [&] { ++sounds; };
+  auto player = std::make_shared<TCountingPlayer>();
+  gs.Player = player;
   gs.Drops = 99;
   EXPECT_TRUE(gs.AddDrop(1));
   EXPECT_EQ(gs.Drops, 0);
@@ -89,7 +108,7 @@ TEST(GameState, AddDropThresholds) {
   gs.Drops = 250;
   EXPECT_FALSE(gs.AddDrop(10));  // wraps to 4 below the threshold
   EXPECT_EQ(gs.Drops, 4);
-  EXPECT_EQ(sounds, 1);
+  EXPECT_EQ(player->Sounds, 1);
 }
 
 TEST(GameState, SmallDropThresholdGivesSeveralLives) {
@@ -133,6 +152,46 @@ TEST(GameState, CapsAndFloors) {
   EXPECT_EQ(gs.Ammo, 1);
 }
 
+TEST(GameState, TakingMoreThanIsThereStopsAtZero) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  gs.Lives = 2;
+  gs.LoseLife(3);
+  EXPECT_EQ(gs.Lives, 0);
+  gs.Lives = 1;
+  gs.LoseLife(1);
+  EXPECT_EQ(gs.Lives, 0);
+  gs.Ammo = 3;
+  gs.AddAmmo(-5);
+  EXPECT_EQ(gs.Ammo, 0);
+  gs.Ammo = 3;
+  gs.AddAmmo(-2);
+  EXPECT_EQ(gs.Ammo, 1);
+}
+
+TEST(GameState, ExtraLifeWithoutAPlayerIsSilent) {
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  gs.NextLife = 10;
+  gs.AddScore(10);
+  EXPECT_EQ(gs.Lives, 4);
+}
+
+TEST(GameState, ExtraLifeSoundFollowsTheCurrentPlayer) {
+  // The world map's player and the level's hero take turns as Player.
+  TGameState gs;
+  gs.Init(SKILL_NORMAL);
+  auto first = std::make_shared<TCountingPlayer>();
+  auto second = std::make_shared<TCountingPlayer>();
+  gs.Player = first;
+  gs.NextLife = 10;
+  gs.AddScore(10);
+  gs.Player = second;
+  gs.AddScore(20);
+  EXPECT_EQ(first->Sounds, 1);
+  EXPECT_EQ(second->Sounds, 1);
+}
+
 TEST(GameState, KeyBits) {
   TGameState gs;
   gs.SetKeyState(2, true);
@@ -165,23 +224,6 @@ TEST(GameState, RecordIs21Bytes) {
   EXPECT_EQ(back.MapOn, -1);
   EXPECT_EQ(back.Keys, 5);
 }
-
-// A player that counts its Free calls.
-class TCountingPlayer : public TPlayer {
- public:
-  explicit TCountingPlayer(int* freed) : Freed(freed) {}
-  void Free() override {
-    ++*Freed;
-    TPlayer::Free();
-  }
-  bool IsDead() override { return false; }
-  int ActOnInput(int, int, int, int, int, int, int) override { return 0; }
-  void LoadSounds() override {}
-  void LoadSprites() override {}
-  void CollideWith(TPhysicsObject&) override {}
-  void Hurt(int) override {}
-  int* Freed;
-};
 
 TEST(GameState, FreeReleasesThePlayerAndTheQueue) {
   TGameState gs;
