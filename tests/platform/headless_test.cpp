@@ -50,6 +50,17 @@ TEST(Script, ALoopThatNeverPresentsStillGetsItsInput) {
   EXPECT_EQ(MillisecsNow(), 2 * 16);  // an ordinary number of polls is no frame
 }
 
+TEST(Script, EachIdleSleepOfAPollingLoopIsOneFrame) {
+  RestartHeadlessSession("wait 3\npress 27");
+  int sleeps = 0;
+  while (!KeyHit(KEY_ESCAPE)) {
+    IdleMillisecs(10);
+    ASSERT_LT(++sleeps, 10);
+  }
+  EXPECT_EQ(sleeps, 3);
+  EXPECT_EQ(MillisecsNow(), 3 * 10);  // the clock moves by the sleeps, not by frame periods
+}
+
 TEST(Script, PressIsOneHitAndLetsGoOnTheNextFrame) {
   RestartHeadlessSession("press 37 38\nwait 5");
   EXPECT_TRUE(KeyDown(37));
