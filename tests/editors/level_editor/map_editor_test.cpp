@@ -326,3 +326,29 @@ TEST_F(MapEditorTest, ExportedPictureIsWrittenAsPng) {
   EXPECT_EQ(png->ReadPixel(0, 0), 0xFF000000u | FrameColor(12));
   EXPECT_TRUE(Contains(TranscriptLines(), "filedialog save Save As PNG... | Portable Network Graphics:PNG |  -> pics/level.png"));
 }
+
+TEST_F(MapEditorTest, APictureTooLargeToMakeIsReportedNotAttempted) {
+  MakeLevel(20, 15);
+  // Only the size is looked at before the picture would be made.
+  Editor->Level->MapWidth = 4096;
+  Editor->Level->MapHeight = 4096;
+  EXPECT_EQ(Editor->LevelToPixmap(), nullptr);
+  const std::vector<std::string> lines = TranscriptLines();
+  EXPECT_TRUE(Contains(lines, "notice The level picture (65472 x 65472 pixels) is too large to be made."));
+}
+
+TEST_F(MapEditorTest, SaveAsksForANameOnlyUntilItHasOne) {
+  MakeLevel(20, 15);
+  Drive("choose Data/Levels/a.map\n");
+  EXPECT_TRUE(Editor->SaveLevel(false));
+  EXPECT_TRUE(Dir.Exists("Data/Levels/a.map"));
+  Main(5, 5) = 9;
+  EXPECT_TRUE(Editor->SaveLevel(false));  // no dialog: the same file
+  EXPECT_FALSE(Editor->SaveLevel(true));  // "Save As" asks; cancelled
+  EXPECT_EQ(Editor->Name, "Data/Levels/a.map");
+  const std::vector<std::string> lines = TranscriptLines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("filedialog", 0) == 0; }), 2);
+  TLevel saved;
+  saved.LoadLevel(Dir.File("Data/Levels/a.map"), false);
+  EXPECT_EQ(saved.LevelMap[5][5], 9);
+}
