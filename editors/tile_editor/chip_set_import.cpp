@@ -37,9 +37,11 @@ bool TTileEditor::ImportChipSet() {
 
   const TStreamPtr file = BigEndianStream(ReadFile(path));
   if (!file) return false;
+  int32_t read = 0;
   for (int32_t c = 0; c < columns; ++c)
     for (int32_t r = 0; r < rows; ++r) {
-      const int32_t value = file->ReadInt();
+      // The bytes of a value cut short by the file's end are no value.
+      const int32_t value = read++ < values ? file->ReadInt() : 0;
       const int32_t t = c + r * columns;
       if (t >= values) continue;
       auto tile = TTile::Create(t);
