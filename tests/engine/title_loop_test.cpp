@@ -7,8 +7,9 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
-// Until its real loop exists, the tile-set editor shows its title in a message box
-// (white interior, WIN_BACKCOLOR 15) in the middle of the screen and end on Esc.
+// The tile-set editor opens on its start menu, a window titled with the
+// program's title (white interior, WIN_BACKCOLOR 15) in the middle of the
+// screen; Esc there ends the program.
 TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
   struct Case {
     std::vector<std::string> Args;
@@ -35,7 +36,9 @@ TEST(TitleLoop, EveryModeShowsItsTitleAndEndsOnEsc) {
       for (int x = x0; x <= x1; ++x) text += (shot->ReadPixel(x, y) & 0xFFFFFF) == 0;
     ASSERT_GE(x1, 0) << c.Title;
     EXPECT_LE(std::abs(x0 + x1 + 1 - c.Width), 2) << c.Title;
-    EXPECT_LE(std::abs(y0 + y1 + 1 - c.Height), 2) << c.Title;
+    // The title bar sits above the interior: the interior lies a little low.
+    EXPECT_GT(y0, c.Height / 4) << c.Title;
+    EXPECT_LT(y1, c.Height * 3 / 4) << c.Title;
     EXPECT_GT(text, 10) << c.Title;
     EXPECT_EQ(shot->ReadPixel(10, 10) & 0xFFFFFF, 0u) << c.Title;
     EXPECT_FALSE(dir.Exists("late.png")) << c.Title << ": Esc did not end the loop";
