@@ -11,6 +11,7 @@
 #include "world/enemies/slug_poo.h"
 #include "world/enemies/wubb.h"
 #include "world/enemies/wubblet.h"
+#include "world/hero/quillo.h"
 #include "world/hero/zolt.h"
 #include "world/items/goodies.h"
 #include "world/level_object.h"
@@ -31,7 +32,7 @@ const TClassNumber kClassNumbers[] = {
     {3, "TClone", TRecordKind::Actor, Make<TClone>},
     {4, "TGrumpcap", TRecordKind::Grumpcap, Make<TGrumpcap>},
     {5, "TSittingSnerk", TRecordKind::Actor, Make<TSittingSnerk>},
-    {6, "TQuillo", TRecordKind::Hero, nullptr},
+    {6, "TQuillo", TRecordKind::Hero, Make<TQuillo>},
     {7, "TSlug", TRecordKind::Slug, Make<TSlug>},
     {8, "TWubb", TRecordKind::Actor, Make<TWubb>},
     {9, "TWubbWarden", TRecordKind::WubbWarden, Make<TWubbWarden>},

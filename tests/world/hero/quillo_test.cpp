@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/resources.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "tests/support/screen_probe.h"
+#include "tests/world/hero/hero_rig.h"
+#include "tests/world/test_objects.h"
+#include "world/hero/quillo.h"
+#include "world/object_factory.h"
+
+namespace {
+
+using TQuilloRig = THeroRigOf<TQuillo>;
+
+TQuilloRig OnGround() {
+  TTinyLevel level(30, 12);
+  level.Row(0, 29, 10, 1);
+  TQuilloRig rig(std::move(level));
+  rig.Place(10, 9);
+  return rig;
+}
+
+TEST(Quillo, TheFactoryMakesItWithItsOwnSheetSize) {
+  auto q = std::dynamic_pointer_cast<TQuillo>(CreateObjectByClassID(6));
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->ClassID, 6);
+  EXPECT_EQ(q->Anims, 8);
+  EXPECT_EQ(q->PicW, 48);
+  EXPECT_EQ(q->BlockX, 7);
+  EXPECT_EQ(q->BlockY, 31);
+}
+
+TEST(Quillo, IgnoresEveryInput) {
+  TQuilloRig rig = OnGround();
+  rig.Hero->JumpKeyWasDown = 1;
+  for (int b = 0; b < 128; ++b) {
+    rig.Frame(TGameInput::FromByte(static_cast<uint8_t>(b)));
+    ASSERT_EQ(rig.Hero->Action, ZOLT_STAND) << b;
+  }
+  EXPECT_EQ(rig.Hero->PosX, 168.0f);
+  EXPECT_EQ(rig.Hero->PosY, 159.0f);
+  EXPECT_EQ(rig.Hero->LastInput, 0);
+  EXPECT_EQ(rig.Hero->JumpKeyWasDown, 1);
+  EXPECT_EQ(rig.State.Ammo, 5);  // fire never shoots
+}
+
+TEST(Quillo, IsNeverHurtAndNeverDies) {
+  TQuilloRig rig = OnGround();
+  for (int classID : {4, 7, 301, 8, 30}) {
+    TTestActor other;
+    other.ClassID = classID;
+    rig.Hero->CollideWith(other);
+  }
+  rig.Hero->Hurt(1);
+  rig.Frame();
+  EXPECT_EQ(rig.Hero->Action, ZOLT_STAND);
+  EXPECT_FALSE(rig.Hero->IsDead());
+  EXPECT_EQ(rig.State.Ammo, 5);
+}
+
+TEST(Quillo, PlacedInTheAirItFallsAndLands) {
+  TTinyLevel level(30, 12);
+  level.Row(0, 29, 10, 1);
+  TQuilloRig rig(std::move(level));
+  rig.Place(10, 4);
+  rig.Frames(60);
+  EXPECT_EQ(rig.Hero->Action, ZOLT_STAND);
+  EXPECT_EQ(rig.Hero->PosY, 159.0f);
+  EXPECT_EQ(rig.Level->ZoltY, 159);
+}
+
+TEST(Quillo, ItsIdleStatesChooseFramesBeyondItsSheetAndStandAgain) {
+  TQuilloRig rig = OnGround();
+  rig.Frames(100);
+  EXPECT_EQ(rig.Hero->GetImageIndex(), 0);
+  rig.Hero->Direction = 0;
+  EXPECT_EQ(rig.Hero->GetImageIndex(), 8);
+  bool shrugged = false, read = false;
+  for (int i = 0; i < 2000; ++i) {
+    rig.Frame();
+    const int frame = rig.Hero->GetImageIndex();
+    if (rig.Hero->Action == ZOLT_SHRUG) {
+      shrugged = true;
+      ASSERT_GE(frame, 16) << i;
+    } else if (rig.Hero->Action == ZOLT_READ) {
+      read = true;
+      ASSERT_GE(frame, 16) << i;
+    } else {
+      ASSERT_LT(frame, 16) << i;
+    }
+  }
+  EXPECT_TRUE(shrugged);
+  EXPECT_TRUE(read);
+}
+
+TEST(Quillo, AFrameBeyondTheSheetDrawsNothing) {
+  if (!std::filesystem::exists("Data/Graphics/Actors/Quillo.png")) GTEST_SKIP() << "no episode pictures";
+  OpenTestScreen(320, 240);
+  auto resMan = TRessourceManager::Create();
+  TQuillo q;
+  q.Init(nullptr, nullptr, nullptr, resMan.get(), nullptr);
+  q.LoadSprites();
+  q.LoadSounds();
+  ASSERT_EQ(ImageFrames(q.Pic), 16);
+  EXPECT_NE(q.JumpSound, nullptr);
+  EXPECT_EQ(q.ShootSound, nullptr);  // the other sounds are none
+  q.Action = ZOLT_SHRUG;
+  q.PicNum = 2 * q.Anims + 2;
+  DrawImage(q.Pic, 100, 100, q.GetImageIndex());
+  EXPECT_EQ(BoxNotOf(0x000000), TBox());
+  q.Action = ZOLT_STAND;
+  q.PicNum = 0;
+  DrawImage(q.Pic, 100, 100, q.GetImageIndex());
+  EXPECT_NE(BoxNotOf(0x000000), TBox());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "world/hero/quillo.h"
+
+#include "engine/resources.h"
+#include "world/camera.h"
+
+TQuillo::TQuillo() {
+  Anims = 8;
+  PicW = 48;
+  PicH = 48;
+  BlockX = 7;
+  BlockY = 31;
+  ClassID = 6;
+}
+
+void TQuillo::LoadSounds() {
+  if (!ResMan) return;
+  JumpSound = ResMan->GetSound("Data/Sounds/zolt_jump", 0);
+  FallSound = ResMan->GetSound("Data/Sounds/zolt_fall", 0);
+}
+
+void TQuillo::LoadSprites() {
+  if (!ResMan) return;
+  Pic = ResMan->GetAnimImage("Data/Graphics/Actors/Quillo.png", PicW, PicH, 0, Anims * 2);
+}
+
+void TQuillo::CollideWith(TPhysicsObject& /*other*/) {}
+
+void TQuillo::Hurt(int /*amount*/) {}
+
+bool TQuillo::IsDead() { return false; }
+
+int TQuillo::ActOnInput(int, int, int, int, int, int, int) { return 0; }
+
+void TQuillo::LookUp() {
+  if (Cam) Cam->SetCamY(Cam->Y - 1, true);
+}
+
+void TQuillo::LookDown() {
+  if (Timer < 10) {
+    RiseAction(20);
+    return;
+  }
+  if (Cam) Cam->SetCamY(Cam->Y + 1, true);
+}

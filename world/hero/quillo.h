@@ -1,0 +1,23 @@
+#pragma once
+// The hero double: a hero with its own small sheet that ignores the inputs,
+// cannot be hurt, takes part in no contact and never dies. It still stands,
+// falls, idles and collects the tiles its box covers.
+#include "world/hero/zolt.h"
+
+class TQuillo : public TZolt {
+ public:
+  TQuillo();
+
+  // Only the jump and fall sounds.
+  void LoadSounds() override;
+  // 16 frames: row 0 facing right, row 1 facing left. The idle states choose
+  // frames beyond them, which draw nothing.
+  void LoadSprites() override;
+  void CollideWith(TPhysicsObject& other) override;
+  void Hurt(int amount) override;
+  bool IsDead() override;
+  int ActOnInput(int right, int left, int up, int down, int jump, int pogo, int fire) override;
+  // Only the view moves; the picture stays.
+  void LookUp() override;
+  void LookDown() override;
+};
