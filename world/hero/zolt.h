@@ -67,6 +67,8 @@ class TZolt : public TPlayer {
   // True once the death throw has carried the hero out of the view.
   bool IsDead() override;
   int ActOnInput(int right, int left, int up, int down, int jump, int pogo, int fire) override;
+  // The life sound on the bonus channel, above every pick-up sound.
+  void PlayExtraLifeSound() override;
 
   // The death throw: Die starts it, DieAnimation is Action 6.
   virtual void Die();

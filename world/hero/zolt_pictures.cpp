@@ -1,5 +1,6 @@
 // The hero's sprite sheet, its frame choice and its sounds.
 #include "engine/resources.h"
+#include "engine/sound.h"
 #include "world/hero/zolt.h"
 
 namespace {
@@ -31,6 +32,10 @@ void TZolt::LoadSprites() {
   // Loaded now so that the first shot and pick-up do not wait for the disk.
   ResMan->GetAnimImage("Data/Graphics/Actors/zoltshot.png", 16, 16, 0, 6);
   ResMan->GetAnimImage("Data/Graphics/Actors/goodies_pickupImages.png", 24, 16, 0, 10);
+}
+
+void TZolt::PlayExtraLifeSound() {
+  if (Snd) Snd->BonusSnd(GetLifeSound, 255);
 }
 
 int TZolt::GetImageIndex() {

@@ -71,8 +71,9 @@ TEST(ZoltShooting, WhatAShotDoesToTheHerosState) {
   }
 }
 
-TEST(ZoltShooting, WithoutAShotClassTheAmmunitionIsStillUsed) {
-  // The shot comes from the factory; a number it cannot make must not crash.
+TEST(ZoltShooting, AShotUsesAmmunitionAndJoinsTheObjectList) {
+  // The shot comes from the factory; without a shot class only the
+  // ammunition goes.
   THeroRig rig = Rig();
   rig.State.Ammo = 3;
   rig.Frame(Keys("F"));
