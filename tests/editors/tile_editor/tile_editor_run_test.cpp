@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/pixmap.h"
 #include "tests/editors/tile_editor/editor_script.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
+#include "world/level.h"
 #include "world/tile_set.h"
 
 namespace {
@@ -92,6 +94,32 @@ TEST_F(TileEditorRun, ImportsTheChipSetEditsATileAndSavesItUnderANewName) {
     EXPECT_EQ(tile->ToggleTile, -1) << t;
     EXPECT_EQ(tile->TileInfo, 0) << t;
   }
+
+  // The level editor opens a level made with the new set and shows tile 7
+  // in its map field (cell (3, 3) at window pixel (336, 58); Z hides the
+  // collision icons over it).
+  TLevel level;
+  level.SetSize(20, 15);
+  level.Tileset = "edited";
+  level.LevelMap[3][3] = 7;
+  level.SaveLevel(Dir.File("Data/Levels/chips.map"), 0x0F);
+  const TRunResult map = RunTarnovex(
+      Dir.Path, {"/mapedit"},
+      "wait 5\npress 40\nwait 3\nchoose Data/Levels/chips.map\npress 13\nwait 40\npress 90\nwait 3\nsnap level.png\n");
+  EXPECT_EQ(map.ExitCode, 0) << map.Transcript;
+  EXPECT_EQ(map.Transcript.find("warning"), std::string::npos) << map.Transcript;
+  const auto sheet = LoadPixmap(Dir.File("Data/Tileset/meadow_chips.png"));
+  const auto shot = LoadPixmap(Dir.File("level.png"));
+  ASSERT_TRUE(sheet && shot);
+  int compared = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const uint32_t p = sheet->ReadPixel(7 * 16 + x, y);
+      if (p >> 24 != 0xFF) continue;
+      EXPECT_EQ(shot->ReadPixel(336 + x, 58 + y) & 0xFFFFFF, p & 0xFFFFFF) << x << "," << y;
+      ++compared;
+    }
+  EXPECT_GT(compared, 100);
 }
 
 TEST_F(TileEditorRun, MakesASetFromTheSheetThenOpensItAgainAndSavesUnderItsName) {
