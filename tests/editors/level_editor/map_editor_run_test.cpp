@@ -128,13 +128,25 @@ TEST(MapEditorRun, AuthorCreatesPaintsPlacesSavesThenReopensAndExports) {
 TEST(MapEditorRun, EscInTheStartMenuShowsItAgainAndCancelledDialogsChangeNothing) {
   TScratchDir dir;
   WriteEditorEpisode(dir);
-  // Esc; "Edit Map" with the open dialog cancelled; "New Map" with the properties dialog left by Esc.
+  // Esc; "Edit Map" with the open dialog cancelled; "New Map" with the properties dialog left by
+  // Esc; "New Map" confirmed, then "Save & Quit" with its save dialog cancelled stays in the
+  // editor; "Quit Without Saving"; "Quit".
   const TRunResult r = RunTarnovex(dir.Path, {"/mapedit"},
                                    "wait 5\npress 27\nwait 5\npress 40\nwait 3\npress 13\nwait 5\n"
-                                   "press 38\nwait 3\npress 13\nwait 5\npress 27\nwait 5\n"
+                                   "press 13\nwait 5\npress 27\nwait 5\n"
+                                   "press 13\nwait 5\npress 38\nwait 3\npress 38\nwait 3\npress 13\nwait 40\n"
+                                   "press 27\nwait 5\npress 40\nwait 3\npress 40\nwait 3\npress 40\nwait 3\n"
+                                   "press 40\nwait 3\npress 13\nwait 10\nsnap editing.png\n"
+                                   "press 27\nwait 5\npress 38\nwait 3\npress 38\nwait 3\npress 13\nwait 10\n"
                                    "press 40\nwait 3\npress 40\nwait 3\npress 13\nwait 5\nsnap never.png\n");
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_NE(r.Transcript.find("filedialog open Level | map | Data/Levels/ -> \n"), std::string::npos) << r.Transcript;
+  EXPECT_NE(r.Transcript.find("filedialog save Save Map As... | map | Data/Levels/ -> \n"), std::string::npos) << r.Transcript;
+  // Still editing after the cancelled save: the header bar and the map field's orange.
+  const std::shared_ptr<TPixmap> shot = LoadPixmap(dir.File("editing.png"));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->ReadPixel(600, 5) & 0xFFFFFF, 0xFCFCFCu);
+  EXPECT_EQ(shot->ReadPixel(639, 400) & 0xFFFFFF, 0xFCA470u);
   EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos) << r.Transcript;
   EXPECT_FALSE(dir.Exists("Data/Levels/cave.map"));
 }

@@ -352,3 +352,18 @@ TEST_F(MapEditorTest, SaveAsksForANameOnlyUntilItHasOne) {
   saved.LoadLevel(Dir.File("Data/Levels/a.map"), false);
   EXPECT_EQ(saved.LevelMap[5][5], 9);
 }
+
+TEST_F(MapEditorTest, F9ResizesTheLevelToTheConfirmedSizeKeepingItsCells) {
+  MakeLevel(20, 15);
+  Main(10, 10) = 9;
+  Editor->PropertiesMenu->MenuPos = 0;
+  // F9, then in the dialog: Enter on "Breite", 30, Up twice to "OK", Enter.
+  Drive("press 120\nwait 2\npress 13\nwait 3\ntype \\b\\b30\\n\nwait 8\npress 38\nwait 2\npress 38\nwait 2\npress 13\n");
+  EXPECT_TRUE(Editor->UpdateInput());
+  EXPECT_EQ(Editor->Level->MapWidth, 30);
+  EXPECT_EQ(Editor->Level->MapHeight, 15);
+  ASSERT_EQ(Editor->Level->LevelMap.size(), 30u);
+  EXPECT_EQ(Main(10, 10), 9);
+  EXPECT_EQ(Main(19, 14), kEdgeTile);
+  EXPECT_EQ(Main(25, 14), 0);  // no new border
+}
