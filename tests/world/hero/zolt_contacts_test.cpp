@@ -403,6 +403,39 @@ TEST(ZoltContacts, AKeyGemIsPlacedInItsSocket) {
   EXPECT_EQ(dir.Read("log.txt"), "");
 }
 
+TEST(ZoltContacts, AWallSwitchTogglesItselfAndItsTarget) {
+  TScratchDir dir(true);
+  dir.Write("log.txt", "");
+  struct Case {
+    bool Target;
+    const char* Log;
+  };
+  for (Case c : {Case{true, ""}, {false, "WARNUNG: Schalter ohne Koordinaten\r\n"}}) {
+    dir.Write("log.txt", "");
+    TTinyLevel level = Ground();
+    level->FTileSet->Tiles[kFlip]->TileInfo = TILETYPE_WALLSWITCH;
+    level->LevelMap[10][8] = kFlip;  // at the height of the body
+    if (c.Target) level->InfoLayer[10][8] = MakeTargetInfo(4, 4);
+    level->LevelMap[4][4] = kFlop;
+    THeroRig rig = Standing(std::move(level));
+    rig.Hero->PosX = 171.0f;
+    rig.Frame(Keys("U"));
+    ASSERT_EQ(rig.Hero->Action, ZOLT_WALLSWITCH);
+    EXPECT_EQ(rig.Hero->HelpTimer, 168);
+    int frames = 1;
+    for (; frames < 100 && rig.Level->LevelMap[10][8] == kFlip; ++frames) rig.Frame();
+    EXPECT_EQ(frames, 3 + 1 + 15) << c.Target;  // walk 3 pixels, find itself there, 15 frames
+    EXPECT_EQ(rig.Level->LevelMap[10][8], kFlop);
+    EXPECT_EQ(rig.Level->LevelMap[4][4], c.Target ? kFlip : kFlop);
+    EXPECT_EQ(rig.Hero->PosX, 168.0f);
+    rig.Frames(9);
+    EXPECT_EQ(rig.Hero->Action, ZOLT_WALLSWITCH);
+    rig.Frame();
+    EXPECT_EQ(rig.Hero->Action, ZOLT_STAND);
+    EXPECT_EQ(dir.Read("log.txt"), c.Log);
+  }
+}
+
 TEST(ZoltContacts, PushedOnTheGroundTheHeroStopsAtAWall) {
   TTinyLevel level = Ground();
   level.Column(8, 8, 9, 1);  // a wall whose right side is at x 143
