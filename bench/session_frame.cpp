@@ -1,0 +1,289 @@
+// Benchmark: one frame of play of the sample episode's first level with 120
+// walking actors around the hero, on the software renderer (headless).
+// Prints the logic of a frame (input to tile animation) in microseconds per
+// 100 actors, the drawing of a frame at 640 x 480 and 1280 x 960 against the
+// same draw list replayed straight through SDL, and the frames per second of
+// the whole level loop. Run by hand from anywhere: it plays build/Data.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <vector>
+
+#include "engine/config.h"
+#include "engine/language.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/settings.h"
+#include "engine/sound.h"
+#include "game/session/game.h"
+#include "game/session/view_cells.h"
+#include "platform/filesystem.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
+#include "platform/testing.h"
+#include "world/ai_actor.h"
+#include "world/camera.h"
+#include "world/game_state.h"
+#include "world/level_map.h"
+#include "world/object_list.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int kWalkers = 120;
+constexpr int kLogicFrames = 3000;
+constexpr int kDrawFrames = 200;
+constexpr int kRounds = 5;
+constexpr int kLoopFrames = 3000;
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// An enemy that walks and turns at walls, with the slug's pictures.
+class TWalker : public TAIActor {
+ public:
+  TWalker() {
+    ClassID = 7;
+    PicW = 24;
+    PicH = 24;
+    Anims = 4;
+    BlockX = 8;
+    BlockY = 14;
+  }
+  void LoadSounds() override {}
+  void LoadSprites() override { Pic = ResMan->GetAnimImage("Data/Graphics/Actors/slug.png", 24, 24, 0, 8); }
+  void CollideWith(TPhysicsObject&) override {}
+  void Hurt(int) override {}
+  void Act() override {
+    if ((Direction == 1 && BlockedRight()) || (Direction == 0 && BlockedLeft())) Turn();
+    if (Action == 0) Action = 1;
+  }
+};
+
+struct TDraw {
+  std::shared_ptr<TImage> Image;
+  int Frame;
+  float X, Y;
+};
+
+// The pictures DrawLevel draws for the current view, in its order (without
+// a background picture, which the level has none of... or with it).
+std::vector<TDraw> DrawList(TGame& g) {
+  std::vector<TDraw> list;
+  const TLevelMap& map = *g.Map;
+  const TTileSet& set = *map.FTileSet;
+  const TViewAxis cols = ViewAxis(GlobalConsts.GR_WIDTH, GlobalConsts.TILE_WIDTH, g.Cam->X);
+  const TViewAxis rows = ViewAxis(GlobalConsts.GR_HEIGHT, GlobalConsts.TILE_HEIGHT, g.Cam->Y);
+  auto cells = [&](auto&& f) {
+    for (int i = 0; i < cols.Count; ++i)
+      for (int j = 0; j < rows.Count; ++j) {
+        const int cx = cols.First + i, cy = rows.First + j;
+        if (cx < map.MapWidth && cy < map.MapHeight)
+          f(cx, cy, float(i * 16 - cols.Shift), float(j * 16 - rows.Shift));
+      }
+  };
+  cells([&](int cx, int cy, float x, float y) {
+    if (map.BackgroundMap[cx][cy]) list.push_back({set.TilePic, set.GetImageIndex(map.BackgroundMap[cx][cy]), x, y});
+  });
+  cells([&](int cx, int cy, float x, float y) {
+    if (map.LevelMap[cx][cy]) list.push_back({set.TilePic, set.GetImageIndex(map.LevelMap[cx][cy]), x, y});
+  });
+  auto objects = [&](bool front) {
+    g.ActorList->ForEach([&](const std::shared_ptr<TLevelObject>& o) {
+      auto* v = dynamic_cast<TVisibleObject*>(o.get());
+      if (!v || !v->Pic || (front && !v->IsForeGround)) return;
+      list.push_back({v->Pic, v->GetImageIndex(), float(v->GetPosX() - g.Cam->X - (v->PicW / 2 - 1)),
+                      float(v->GetPosY() - g.Cam->Y - (v->PicH - 1))});
+    });
+  };
+  objects(false);
+  cells([&](int cx, int cy, float x, float y) {
+    if (set.IsForeground(map.LevelMap[cx][cy])) list.push_back({set.TilePic, set.GetImageIndex(map.LevelMap[cx][cy]), x, y});
+    if (map.LevelOverMap[cx][cy]) list.push_back({set.TilePic, set.GetImageIndex(map.LevelOverMap[cx][cy]), x, y});
+  });
+  objects(true);
+  list.push_back({nullptr, -1, 0, 0});  // the tint rectangle
+  list.push_back({g.HUDPic, 0, 7, 4});
+  for (int i = 0; i < 13; ++i) list.push_back({g.HUDInts, i % 11, float(12 + 8 * (i % 9)), i < 9 ? 8.0f : 24.0f});
+  return list;
+}
+
+// The draw list straight through SDL: one texture per picture frame, drawn
+// scaled onto a target texture that is copied to the window.
+bool SdlFrames(const std::vector<TDraw>& list, int w, int h, std::vector<double>& samples) {
+  SDL_Window* win = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+  if (!win) return false;
+  SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
+  SDL_Texture* target = SDL_CreateTexture(ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  std::map<std::pair<TImage*, int>, SDL_Texture*> textures;
+  for (const TDraw& d : list) {
+    if (!d.Image || textures.count({d.Image.get(), d.Frame})) continue;
+    auto pix = LockImage(d.Image, d.Frame);
+    SDL_Texture* t = nullptr;
+    if (pix) {
+      t = SDL_CreateTexture(ren, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pix->Width, pix->Height);
+      SDL_UpdateTexture(t, nullptr, pix->Pixels.data(), pix->Pitch);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    }
+    UnlockImage(d.Image, d.Frame);
+    textures[{d.Image.get(), d.Frame}] = t;
+  }
+  const float sx = float(w) / GlobalConsts.GR_WIDTH, sy = float(h) / GlobalConsts.GR_HEIGHT;
+  SDL_SetRenderTarget(ren, target);
+  double last = ThreadMs();
+  for (int f = -10; f < kDrawFrames; ++f) {
+    SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(ren);
+    for (const TDraw& d : list) {
+      if (!d.Image) {
+        SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_ADD);
+        SDL_Rect all{0, 0, w, h};
+        SDL_RenderFillRect(ren, &all);
+        continue;
+      }
+      SDL_Texture* t = textures[{d.Image.get(), d.Frame}];
+      if (!t) continue;
+      int tw = 0, th = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+      SDL_Rect dst{int(d.X * sx), int(d.Y * sy), int(tw * sx), int(th * sy)};
+      SDL_RenderCopy(ren, t, nullptr, &dst);
+    }
+    SDL_SetRenderTarget(ren, nullptr);
+    SDL_RenderCopy(ren, target, nullptr, nullptr);
+    SDL_RenderPresent(ren);
+    SDL_SetRenderTarget(ren, target);
+    const double now = ThreadMs();
+    if (f >= 0) samples.push_back(now - last);
+    last = now;
+  }
+  for (auto& [key, t] : textures)
+    if (t) SDL_DestroyTexture(t);
+  SDL_DestroyTexture(target);
+  SDL_DestroyRenderer(ren);
+  SDL_DestroyWindow(win);
+  return true;
+}
+
+bool LayerFrames(TGame& g, TRenderer& rend, int w, int h, std::vector<double>& samples) {
+  if (!OpenGraphics(w, h, 0, 1000)) return false;
+  rend.CalcScales();
+  double last = ThreadMs();
+  for (int f = -10; f < kDrawFrames; ++f) {
+    ClearScreen();
+    g.DrawLevel(true);
+    PresentFrame(0);
+    const double now = ThreadMs();
+    if (f >= 0) samples.push_back(now - last);
+    last = now;
+  }
+  CloseGraphics();
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  setenv("TARNOVEX_HEADLESS", "1", 1);
+  // The build folder holds Data/ beside the executable's folder bench/.
+  ChangeDir(AppDir() + "/..");
+  if (GetFileType("Data/Levels/glade.map") != 1) {
+    std::fprintf(stderr, "session_frame: no Data/Levels/glade.map beside %s\n", AppDir().c_str());
+    return 1;
+  }
+  LoadGlobalConsts();
+  RestartHeadlessSession("");
+  if (!OpenGraphics(640, 480, 0, 1000)) return 1;
+  TSettings settings;
+  settings.LoadLanguage(GlobalConsts.DEF_LANGUAGE);
+  settings.UpKey = 38, settings.DownKey = 40, settings.LeftKey = 37, settings.RightKey = 39;
+  settings.JumpKey = 162, settings.PogoKey = 164, settings.FireKey = 32, settings.StatusKey = 13;
+  settings.HudEnabled = 1;
+  auto rend = TRenderer::Create(-1, -1);
+  auto resman = TRessourceManager::Create();
+  auto snd = TNoiseMaker::Create();
+  auto game = TGame::Create(&settings, rend.get(), resman.get(), snd.get());
+  TGame& g = *game;
+  if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
+
+  // The walkers stand in a crowd around the hero, on and near the screen.
+  const int hx = g.Player->GetPosX(), hy = g.Player->GetPosY();
+  for (int i = 0; i < kWalkers; ++i) {
+    auto w = std::make_shared<TWalker>();
+    w->Init(g.Map.get(), g.Snd, g.Cam.get(), g.ResMan, g.ActorList.get());
+    w->LoadSprites();
+    w->X = std::clamp(hx - 300 + (i * 600) / kWalkers, 40, g.Map->MapWidth * 16 - 40);
+    w->Y = hy - (i % 3) * 20;
+    w->Direction = i % 2;
+    w->Action = 1;
+    w->Prep();
+    g.ActorList->InsertFront(w);
+  }
+  const size_t objects = g.ActorList->Count();
+
+  // Logic: the steps of a frame from the input to the tile animation.
+  g.FixCamera();
+  double start = ThreadMs();
+  for (int f = 0; f < kLogicFrames; ++f) {
+    ActOnInput(*g.Player, g.GetPlayerInput());
+    g.CheckCollisions();
+    g.Cam->Update();
+    g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) {
+      if (auto* ai = dynamic_cast<TAIActor*>(o.get())) ai->Act();
+    });
+    g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Update(); });
+    g.Map->FTileSet->Animate();
+  }
+  const double logicUs = (ThreadMs() - start) * 1000.0 / kLogicFrames;
+  start = ThreadMs();
+  for (int f = 0; f < kLogicFrames; ++f) g.CheckCollisions();
+  const double collideUs = (ThreadMs() - start) * 1000.0 / kLogicFrames;
+  CloseGraphics();
+
+  int onScreen = 0;
+  g.ActorList->ForEach([&](const std::shared_ptr<TLevelObject>& o) {
+    const int x = o->GetPosX() - g.Cam->X;
+    onScreen += x > -160 && x < 480;
+  });
+  std::printf("%zu objects (%d walkers), %d of them on screen or within half a screen of it\n", objects, kWalkers,
+              onScreen);
+  std::printf("logic:      %.1f us/frame = %.1f us per 100 actors (collisions alone %.1f us)\n", logicUs,
+              logicUs * 100.0 / double(objects), collideUs);
+
+  // Drawing, alternating rounds with SDL, the median frame.
+  const std::vector<TDraw> list = DrawList(g);
+  for (auto [w, h] : {std::pair{640, 480}, std::pair{1280, 960}}) {
+    std::vector<double> layer, sdl;
+    bool ok = true;
+    for (int r = 0; r < kRounds && ok; ++r) ok = LayerFrames(g, *rend, w, h, layer) && SdlFrames(list, w, h, sdl);
+    if (!ok) return 1;
+    std::printf("draw %4d x %3d: session %.3f ms, SDL %.3f ms (%zu pictures), ratio %.2f\n", w, h, Median(layer),
+                Median(sdl), list.size(), Median(layer) / Median(sdl));
+  }
+
+  // The whole loop, headless, no frame limit.
+  if (!OpenGraphics(640, 480, 0, 1000)) return 1;
+  rend->CalcScales();
+  rend->SetFrameLimit(0);
+  RestartHeadlessSession("wait " + std::to_string(kLoopFrames) + "\npress 27\n");
+  const auto t0 = std::chrono::steady_clock::now();
+  g.LevelLoop(false);
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("loop 640 x 480: %.0f frames per second (%d frames in %.2f s)\n", kLoopFrames / secs, kLoopFrames, secs);
+  return 0;
+}
