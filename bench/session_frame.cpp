@@ -37,10 +37,10 @@
 namespace {
 
 constexpr int kWalkers = 120;
-constexpr int kLogicFrames = 3000;
-constexpr int kDrawFrames = 200;
-constexpr int kRounds = 5;
-constexpr int kLoopFrames = 3000;
+constexpr int kLogicFrames = 1000;
+constexpr int kDrawFrames = 60;
+constexpr int kRounds = 3;
+constexpr int kLoopFrames = 2000;
 
 double ThreadMs() {
   timespec t{};
@@ -200,6 +200,7 @@ bool LayerFrames(TGame& g, TRenderer& rend, int w, int h, std::vector<double>& s
 
 int main() {
   setenv("TARNOVEX_HEADLESS", "1", 1);
+  setvbuf(stdout, nullptr, _IONBF, 0);
   // The build folder holds Data/ beside the executable's folder bench/.
   ChangeDir(AppDir() + "/..");
   if (GetFileType("Data/Levels/glade.map") != 1) {

@@ -7,18 +7,21 @@ void TObjectList::Add(TObjectRef object) {
   if (!object) return;
   Entries.push_back(TEntry{std::move(object)});
   ++Live;
+  ++Changes;
 }
 
 void TObjectList::InsertFront(TObjectRef object) {
   if (!object) return;
   Entries.push_front(TEntry{std::move(object)});
   ++Live;
+  ++Changes;
 }
 
 bool TObjectList::Remove(const TLevelObject* object) {
   for (auto it = Entries.begin(); it != Entries.end(); ++it) {
     if (it->Removed || it->Object.get() != object) continue;
     --Live;
+    ++Changes;
     if (Passes > 0) {
       // A running pass may stand on this entry: unlink it when the pass ends.
       it->Removed = true;
@@ -32,6 +35,7 @@ bool TObjectList::Remove(const TLevelObject* object) {
 }
 
 void TObjectList::Clear() {
+  ++Changes;
   if (Passes > 0) {
     for (TEntry& e : Entries) e.Removed = true;
     HasRemoved = !Entries.empty();

@@ -5,6 +5,7 @@
 // it, and skips what is removed. Removed entries are only unlinked once no
 // pass is running; the list and every running pass keep their objects alive.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 
@@ -34,6 +35,9 @@ class TObjectList {
   bool IsEmpty() const { return Live == 0; }
   // The index-th object from the front, or null.
   TObjectRef At(std::size_t index) const;
+  // Counts every change of the list's content, so a caller holding a copy of
+  // its order can tell whether the copy is still the list.
+  std::uint64_t Version() const { return Changes; }
 
   // One pass: calls visit(TObjectRef) for every object from the front.
   template <class F>
@@ -49,6 +53,7 @@ class TObjectList {
 
   std::list<TEntry> Entries;
   std::size_t Live = 0;
+  std::uint64_t Changes = 0;
   int Passes = 0;
   bool HasRemoved = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/renderer.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
+#include "game/session/collision_pass.h"
 #include "game/session/game.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -155,17 +156,7 @@ TGameInput TGame::GetPlayerInput() {
   return in;
 }
 
-void TGame::CheckCollisions() {
-  TObjectList& list = *ActorList;
-  list.ForEach([&list](const std::shared_ptr<TLevelObject>& a) {
-    auto* actor = dynamic_cast<TActor*>(a.get());
-    if (!actor) return;
-    list.ForEach([actor](const std::shared_ptr<TLevelObject>& b) {
-      auto* other = dynamic_cast<TPhysicsObject*>(b.get());
-      if (other && other != actor && ObjectsOverlap(*actor, *other)) actor->CollideWith(*other);
-    });
-  });
-}
+void TGame::CheckCollisions() { CollisionPass(*ActorList); }
 
 void TGame::FixCamera() {
   if (!Player || !Cam) return;

@@ -112,8 +112,15 @@ TEST(ReturnToWorldMap, CompletedWithAFlagSpotClearsTheLevelsMarks) {
   TSessionRig rig;
   EnterLevel3(rig, true);
   TGame& g = *rig.Game;
+  const size_t objects = g.WorldActorList->Count();
   g.ReturnToWorldMap(true);
   EXPECT_EQ(g.Map, g.WorldMap);
+  // The flag flies to its spot and is the last object of the map.
+  ASSERT_EQ(g.ActorList->Count(), objects + 1);
+  auto flag = g.ActorList->At(objects);
+  EXPECT_EQ(flag->ClassID, 502);
+  EXPECT_EQ(flag->X, 8 * 16 + 18);
+  EXPECT_EQ(flag->Y, 2 * 16 + 1);
   EXPECT_EQ(g.Player, g.WorldPlayer);
   EXPECT_EQ(g.Gamestate->Player, g.WorldPlayer);
   EXPECT_EQ(g.Player->ClassID, 1);
