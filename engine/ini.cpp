@@ -6,24 +6,32 @@
 #include "engine/whole_file.h"
 #include "engine/number_text.h"
 
+std::size_t TStringTable::Find(const std::string& key) const {
+  if (Index.size() != List.size()) {
+    Index.clear();
+    for (std::size_t i = 0; i < List.size(); ++i) Index.emplace(List[i].Key, i);
+  }
+  auto it = Index.find(key);
+  if (it == Index.end()) return List.size();
+  return it->second < List.size() && List[it->second].Key == key ? it->second : List.size();
+}
+
 std::string TStringTable::GetValue(const std::string& key, const std::string& def) const {
-  for (const TStringTableEntry& entry : List)
-    if (entry.Key == key) return entry.Value;
-  return def;
+  const std::size_t at = Find(key);
+  return at < List.size() ? List[at].Value : def;
 }
 
 void TStringTable::AddItem(const std::string& key, const std::string& value) {
-  for (TStringTableEntry& entry : List)
-    if (entry.Key == key) {
-      entry.Value = value;
-      return;
-    }
+  const std::size_t at = Find(key);
+  if (at < List.size()) {
+    List[at].Value = value;
+    return;
+  }
   List.push_back(TStringTableEntry{key, value});
+  Index.emplace(key, List.size() - 1);
 }
 
-bool TStringTable::KeyExists(const std::string& key) const {
-  return std::any_of(List.begin(), List.end(), [&](const TStringTableEntry& e) { return e.Key == key; });
-}
+bool TStringTable::KeyExists(const std::string& key) const { return Find(key) < List.size(); }
 
 std::string TIniTable::GetIniValue(const std::string& section, const std::string& key,
                                    const std::string& def) const {

@@ -1,12 +1,14 @@
 #pragma once
-// INI files and the two ordered lookup lists they are kept in. Lists are
-// searched from the front with exact, case-sensitive names; adding a name that
-// is there replaces its entry in place. The parser upper-cases section and key
+// INI files and the two ordered lookup lists they are kept in. Lists find
+// exact, case-sensitive names (the first entry of a name) through an index,
+// so a file of thousands of sections is not scanned per lookup; adding a name
+// that is there replaces its entry in place. The parser upper-cases section and key
 // names, which makes INI names case-insensitive.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 template <typename T>
@@ -23,24 +25,35 @@ class TKeyValueList {
 
   // The object of the first entry with that name, else null.
   T* GetItem(const std::string& name) const {
-    auto it = Find(name);
-    return it != List.end() ? it->Data.get() : nullptr;
+    const std::size_t at = Find(name);
+    return at < List.size() ? List[at].Data.get() : nullptr;
   }
   void AddItem(const std::string& name, std::unique_ptr<T> obj) {
-    auto it = Find(name);
-    if (it != List.end())
-      List[static_cast<std::size_t>(it - List.begin())].Data = std::move(obj);
-    else
+    const std::size_t at = Find(name);
+    if (at < List.size()) {
+      List[at].Data = std::move(obj);
+    } else {
       List.push_back(TListEntry<T>{name, std::move(obj)});
+      Index.emplace(name, List.size() - 1);
+    }
   }
-  bool KeyExists(const std::string& name) const { return Find(name) != List.end(); }
+  bool KeyExists(const std::string& name) const { return Find(name) < List.size(); }
 
   std::vector<TListEntry<T>> List;
 
  private:
-  auto Find(const std::string& name) const {
-    return std::find_if(List.begin(), List.end(), [&](const TListEntry<T>& e) { return e.Name == name; });
+  // The position of the first entry of that name, List.size() when none.
+  std::size_t Find(const std::string& name) const {
+    // List is open to callers: an index that no longer matches it is rebuilt.
+    if (Index.size() != List.size()) {
+      Index.clear();
+      for (std::size_t i = 0; i < List.size(); ++i) Index.emplace(List[i].Name, i);
+    }
+    auto it = Index.find(name);
+    if (it == Index.end()) return List.size();
+    return it->second < List.size() && List[it->second].Name == name ? it->second : List.size();
   }
+  mutable std::unordered_map<std::string, std::size_t> Index;
 };
 
 struct TStringTableEntry {
@@ -59,6 +72,11 @@ class TStringTable {
   bool KeyExists(const std::string& key) const;
 
   std::vector<TStringTableEntry> List;
+
+ private:
+  // As in TKeyValueList: the first entry of the key, List.size() when none.
+  std::size_t Find(const std::string& key) const;
+  mutable std::unordered_map<std::string, std::size_t> Index;
 };
 
 // Section name to the section's keys. A section exists once a key is stored.

@@ -1,5 +1,7 @@
 #include "world/map_item_dictionary.h"
 
+#include <algorithm>
+
 #include "engine/ini.h"
 
 int32_t TMapItemDictionary::LoadDictionary() {
@@ -9,22 +11,46 @@ int32_t TMapItemDictionary::LoadDictionary() {
   return 0;
 }
 
+namespace {
+
+// Item numbers are stored in 24 bits of a cell's info.
+constexpr int32_t kLargestItem = 0xFFFFFF;
+
+// The n of a section named "MAP ITEM n" (the parser upper-cases names), as
+// the decimal form the lookup by number would build; -1 for other names.
+int32_t ItemNumberOf(const std::string& section) {
+  static const std::string prefix = "MAP ITEM ";
+  if (section.compare(0, prefix.size(), prefix) != 0) return -1;
+  const std::string digits = section.substr(prefix.size());
+  if (digits.empty() || digits.size() > 8 || (digits.size() > 1 && digits[0] == '0')) return -1;
+  int32_t n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
 void TMapItemDictionary::LoadDictionary(const TIniParser& ini) {
-  MaxItem = ini.GetInt("map items", "max item", 0);
+  MaxItem = std::min(ini.GetInt("map items", "max item", 0), kLargestItem);
   Items.clear();
-  Items.resize(MaxItem >= 0 ? static_cast<std::size_t>(MaxItem) + 1 : 0);
-  for (std::size_t i = 0; i < Items.size(); ++i) {
-    const std::string section = "map item " + std::to_string(i);
-    if (!ini.SectionExists(section)) continue;
+  // Only the sections there are: a large "max item" costs nothing by itself.
+  for (const auto& entry : ini.IniTable.List) {
+    const int32_t number = ItemNumberOf(entry.Name);
+    if (number < 0 || number > MaxItem || !entry.Data) continue;
+    const std::string section = "map item " + std::to_string(number);
     auto item = std::make_unique<TMapItem>();
-    const int32_t number = static_cast<int32_t>(i);
     item->Number = number;
     item->ImageIndex = ini.GetInt(section, "image index", number);
     item->ACID = ini.GetInt(section, "acid", 0);
     item->Skill = static_cast<uint8_t>(ini.GetInt(section, "skill", 255));
     item->RawData = ini.GetInt(section, "data", number);
     item->Direction = ini.GetInt(section, "direction", 0);
-    Items[i] = std::move(item);
+    const std::size_t slot = static_cast<std::size_t>(number);
+    if (slot >= Items.size()) Items.resize(slot + 1);
+    Items[slot] = std::move(item);
   }
 }
 

@@ -38,8 +38,9 @@ class TMapItemDictionary {
   // Every bit of skill is in the item's mask; false when it does not exist.
   bool ItemAcceptsSkill(int32_t id, uint8_t skill) const;
 
-  std::vector<std::unique_ptr<TMapItem>> Items;  // MaxItem + 1 slots; null = no section
-  int32_t MaxItem = 0;
+  // Slots up to the highest item that has a section; null = no section.
+  std::vector<std::unique_ptr<TMapItem>> Items;
+  int32_t MaxItem = 0;  // at most 0xFFFFFF, the largest number a cell holds
 
  private:
   const TMapItem* Find(int32_t id) const;

@@ -22,6 +22,35 @@ TEST(KeyValueList, FirstMatchCaseSensitiveAndReplaceInPlace) {
   EXPECT_FALSE(list.KeyExists("A"));
 }
 
+TEST(KeyValueList, LookupsFollowTheListWhenItIsChangedDirectly) {
+  TKeyValueList<int> list;
+  list.AddItem("a", std::make_unique<int>(1));
+  EXPECT_EQ(*list.GetItem("a"), 1);
+  list.List.clear();
+  EXPECT_FALSE(list.KeyExists("a"));
+  list.List.push_back({"b", std::make_unique<int>(2)});
+  list.List.push_back({"b", std::make_unique<int>(3)});  // the first of a name wins
+  EXPECT_EQ(*list.GetItem("b"), 2);
+  list.List[0].Name = "c";
+  list.List.pop_back();
+  list.List.push_back({"d", nullptr});
+  EXPECT_FALSE(list.KeyExists("b"));
+  EXPECT_TRUE(list.KeyExists("d"));
+}
+
+TEST(IniParser, ThousandsOfSectionsKeepEveryLookup) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "[Tile" + std::to_string(i) + "]\nCollision=" + std::to_string(i % 7) + "\n";
+  TIniParser ini;
+  ini.LoadIniText(text + "[tile5]\ncollision=9\n");
+  EXPECT_EQ(ini.IniTable.List.size(), 3000u);
+  EXPECT_EQ(ini.GetInt("Tile2999", "Collision", -1), 2999 % 7);
+  EXPECT_EQ(ini.GetInt("TILE5", "COLLISION", -1), 9);  // a later section of the name adds to the first
+  EXPECT_EQ(ini.GetInt("Tile3000", "Collision", -1), -1);
+  ini.Init();
+  EXPECT_FALSE(ini.SectionExists("Tile1"));
+}
+
 TEST(StringTable, EmptyValueIsNotTheDefault) {
   TStringTable t;
   t.AddItem("K", "");

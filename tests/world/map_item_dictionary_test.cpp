@@ -78,3 +78,24 @@ TEST(MapItemDictionary, ReadsDataGameIni) {
   d.LoadDictionary();
   EXPECT_EQ(d.GetACID(1), 2);
 }
+
+TEST(MapItemDictionary, AHugeMaxItemCostsOnlyTheSectionsThereAre) {
+  // A "max item" far beyond the 24 bits of a cell is cut down to them; the
+  // slots go no further than the highest section.
+  auto d = FromText("[map items]\nmax item=2147483647\n[map item 7]\nacid=30\n[map item 16777215]\nacid=31\n"
+                    "[map item 16777216]\nacid=32\n");
+  EXPECT_EQ(d.MaxItem, 0xFFFFFF);
+  EXPECT_EQ(d.GetACID(7), 30);
+  EXPECT_EQ(d.GetACID(0xFFFFFF), 31);
+  EXPECT_FALSE(d.ItemExists(0x1000000));
+  auto small = FromText("[map items]\nmax item=100000000\n[map item 3]\nacid=30\n");
+  EXPECT_LE(small.Items.size(), 4u);
+  EXPECT_EQ(small.GetACID(3), 30);
+}
+
+TEST(MapItemDictionary, OnlyTheNumberAsWrittenNamesAnItem) {
+  // The names a lookup by number would build, nothing else.
+  auto d = FromText("[map items]\nmax item=20\n[map item 05]\nacid=1\n[map item 6x]\nacid=2\n[map item  8]\nacid=3\n"
+                    "[map item -1]\nacid=4\n[map item 9]\nacid=5\n[map items 10]\nacid=6\n[map item 10]\n");
+  for (int32_t id = 0; id <= 20; ++id) EXPECT_EQ(d.ItemExists(id), id == 9) << id;
+}
