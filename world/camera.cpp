@@ -1,5 +1,7 @@
 #include "world/camera.h"
 
+#include <algorithm>
+
 #include "engine/config.h"
 
 namespace {
@@ -27,6 +29,9 @@ void TCamera::ReadState(const TStreamPtr& stream) {
   for (int32_t* v : {&X, &Y, &ScreenWidth, &ScreenHeight, &LevelWidth, &LevelHeight, &newX2, &newY2, &ScrollStep,
                      &ScrollX, &ScrollY, &Active})
     *v = s->ReadInt();
+  // Each pixel of a glide is one step of a loop: a damaged record must not
+  // make a frame take seconds. No glide needs more than this per frame.
+  ScrollStep = std::clamp(ScrollStep, 0, kMaxScrollStep);
 }
 
 void TCamera::SetRes(int32_t width, int32_t height) {

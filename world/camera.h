@@ -8,6 +8,9 @@
 
 class TCamera {
  public:
+  // The most pixels a glide moves in one frame; a read record is held to it.
+  static constexpr int32_t kMaxScrollStep = 4096;
+
   // The twelve fields as big-endian ints, 48 bytes.
   void WriteState(const TStreamPtr& stream) const;
   void ReadState(const TStreamPtr& stream);

@@ -96,3 +96,33 @@ TEST(Camera, RecordRoundTrip) {
   EXPECT_EQ(back.Active, 0);
   EXPECT_EQ(back.LevelHeight, 800);
 }
+
+TEST(Camera, RecordKeepsEveryFieldInItsPlace) {
+  // Twelve different values, so that no two fields can trade places unseen.
+  TBeBytes record;
+  for (int32_t v : {101, 102, 103, 104, 105, 106, 107, 108, 9, 1, 0, 112}) record.Int(v);
+  TCamera cam;
+  cam.ReadState(record.Stream());
+  const int32_t got[] = {cam.X,      cam.Y,     cam.ScreenWidth, cam.ScreenHeight, cam.LevelWidth, cam.LevelHeight,
+                         cam.newX2,  cam.newY2, cam.ScrollStep,  cam.ScrollX,      cam.ScrollY,    cam.Active};
+  const int32_t want[] = {101, 102, 103, 104, 105, 106, 107, 108, 9, 1, 0, 112};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], want[i]) << "field " << i;
+  auto out = CreateMemoryStream();
+  cam.WriteState(out);
+  EXPECT_EQ(StreamBytes(out), record.Data);
+}
+
+TEST(Camera, ARecordedScrollStepIsBounded) {
+  // A glide toward a target past the level's bound runs its full step count;
+  // a damaged step of two billion would take seconds per frame.
+  for (int32_t step : {2147483647, 100000, -5}) {
+    SCOPED_TRACE(step);
+    TBeBytes record;
+    for (int32_t v : {32, 32, 320, 240, 1600, 800, 100000, 0, step, 1, 0, 1}) record.Int(v);
+    TCamera cam;
+    cam.ReadState(record.Stream());
+    EXPECT_EQ(cam.ScrollStep, step < 0 ? 0 : TCamera::kMaxScrollStep);
+    cam.Update();
+    EXPECT_EQ(cam.X, step < 0 ? 32 : 1248);  // a bound step still reaches the level's edge
+  }
+}
