@@ -13,6 +13,34 @@ namespace {
 constexpr int32_t kMaxColors = 256;
 constexpr int32_t kMaxLevel = 999;
 
+// The largest window, virtual screen or tile side anything here can open.
+constexpr int32_t kMaxSize = 16384;
+// The text view draws a fixed 320 x 240 area: no page shows more rows than
+// it has pixel rows.
+constexpr int32_t kMaxTextRows = 240;
+
+// A value that cannot work takes its default, and the log says so.
+void Refuse(TGlobalConsts& c, const TIniParser& ini, const char* section, const char* key, const std::string& def) {
+  c.RefusedValues.push_back("game.ini: [" + std::string(section) + "] \"" + key + "\" = \"" +
+                            ini.GetString(section, key, "") + "\" cannot be used, " + def + " is taken instead");
+}
+
+// A size: 1 to kMaxSize (or max), else the default.
+int32_t Size(TGlobalConsts& c, const TIniParser& ini, const char* section, const char* key, int32_t def,
+             int32_t max = kMaxSize) {
+  const int32_t v = ini.GetInt(section, key, def);
+  if (v >= 1 && v <= max) return v;
+  Refuse(c, ini, section, key, std::to_string(def));
+  return def;
+}
+
+float SizeFloat(TGlobalConsts& c, const TIniParser& ini, const char* section, const char* key, float def) {
+  const float v = ini.GetFloat(section, key, def);
+  if (v >= 1.0f && v <= static_cast<float>(kMaxSize)) return v;
+  Refuse(c, ini, section, key, std::to_string(static_cast<int32_t>(def)));
+  return def;
+}
+
 // 8-bit fields keep the low byte of the integer read.
 uint8_t Byte(const TIniParser& ini, const char* section, const char* key, int32_t def) {
   return static_cast<uint8_t>(ini.GetInt(section, key, def));
@@ -43,15 +71,15 @@ TGlobalConsts TGlobalConsts::FromIni(const TIniParser& ini) {
 
   c.EDIT_PRELOADPICS = Byte(ini, "editors", "preload pics", 1);
   c.EDIT_OPTIMIZEMAPS = Byte(ini, "editors", "optimize maps", 1);
-  c.EDIT_MAPEDIT_WINHEIGHT = ini.GetInt("editors", "mapedit winheight", 480);
-  c.EDIT_MAPEDIT_WINWIDTH = ini.GetInt("editors", "mapedit winwidth", 640);
+  c.EDIT_MAPEDIT_WINHEIGHT = Size(c, ini, "editors", "mapedit winheight", 480);
+  c.EDIT_MAPEDIT_WINWIDTH = Size(c, ini, "editors", "mapedit winwidth", 640);
 
   c.DEF_LANGUAGE = ini.GetString("language", "Default language", "");
 
-  c.GR_WIDTH = ini.GetFloat("graphics", "emulated width", 320.0f);
-  c.GR_HEIGHT = ini.GetFloat("graphics", "emulated height", 240.0f);
-  c.DEF_GWIDTH = ini.GetInt("graphics", "default width", 640);
-  c.DEF_GHEIGHT = ini.GetInt("graphics", "default height", 480);
+  c.GR_WIDTH = SizeFloat(c, ini, "graphics", "emulated width", 320.0f);
+  c.GR_HEIGHT = SizeFloat(c, ini, "graphics", "emulated height", 240.0f);
+  c.DEF_GWIDTH = Size(c, ini, "graphics", "default width", 640);
+  c.DEF_GHEIGHT = Size(c, ini, "graphics", "default height", 480);
   c.DEF_GBITS = ini.GetInt("graphics", "default color depth", 32);
   c.DEF_GHERTZ = ini.GetInt("graphics", "default refresh rate", 60);
   c.DEF_MAXFPS = ini.GetInt("graphics", "default framelimit", 60);
@@ -84,8 +112,8 @@ TGlobalConsts TGlobalConsts::FromIni(const TIniParser& ini) {
   c.MENU_TEXTCOLOR2 = ini.GetInt("menus", "selected text color", 10);
   c.MINICHEATS = ini.GetInt("menus", "cheats allowed", 0);
 
-  c.TILE_WIDTH = ini.GetInt("collision info", "tile width", 16);
-  c.TILE_HEIGHT = ini.GetInt("collision info", "tile height", 16);
+  c.TILE_WIDTH = Size(c, ini, "collision info", "tile width", 16);
+  c.TILE_HEIGHT = Size(c, ini, "collision info", "tile height", 16);
 
   c.WIN_BORDERSTYLE = ini.GetInt("windows", "border style", 0);
   c.WIN_COLOR1 = ini.GetInt("windows", "border color1", 9);
@@ -99,7 +127,8 @@ TGlobalConsts TGlobalConsts::FromIni(const TIniParser& ini) {
   c.TXV_MARGINLEFT = ini.GetInt("text view", "default margin left", 2);
   c.TXV_MARGINRIGHT = ini.GetInt("text view", "default margin right", 2);
   c.TXV_MARGINTOP = ini.GetInt("text view", "default margin top", 2);
-  c.TXV_MAXLINES = ini.GetInt("text view", "maximum lines", 25);
+  // Every page holds two arrays of this many rows.
+  c.TXV_MAXLINES = Size(c, ini, "text view", "maximum lines", 25, kMaxTextRows);
   c.TXV_LINEHEIGHT = ini.GetInt("text view", "line height", 10);
   c.TXV_WINX = ini.GetInt("text view", "window position x", 8);
   c.TXV_WINY = ini.GetInt("text view", "window position y", 8);

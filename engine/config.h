@@ -49,6 +49,9 @@ class TGlobalConsts {
   std::vector<std::string> LVL_FILES, LVL_NAMES, LVL_MESSAGES;  // LVL_MAXLVL + 1 entries, or none
   std::string LVL_WORLDMAP, LVL_WORLDMAP_TITLE, LVL_WORLDMAP_MESSAGE;
   float PH_MAX_FALL_SPEED = 0, PH_GRAVITY = 0, PH_CW = 0;
+  // One line per value that could not work and took its default (a size of 0
+  // or less, or beyond 16384); the log writes them after its header.
+  std::vector<std::string> RefusedValues;
 };
 
 // The 16 built-in palette entries.

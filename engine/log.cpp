@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/config.h"
 #include "platform/filesystem.h"
 #include "platform/system.h"
 
@@ -58,6 +59,7 @@ void InitLogFile(int withVersion) {
   LogWriteLine("");
   LogWriteLine("Date: " + CurrentDate() + " - " + CurrentTime());
   LogWriteLine("");
+  for (const std::string& line : GlobalConsts.RefusedValues) LogWriteLine(line);
 }
 
 TStreamPtr ReadFileChecked(const std::string& url, int showError, int halt) {

@@ -104,3 +104,55 @@ TEST(GlobalConsts, ByteFieldsCaseAndDependentDefaults) {
   EXPECT_EQ(c.PH_GRAVITY, 0.0f);
   EXPECT_EQ(FromText("[scroller]\nspeed=5\n").SCROLLER_SPEED, 5);
 }
+
+TEST(GlobalConsts, SizesThatCannotWorkTakeTheirDefaults) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"graphics", "emulated width", "abc", false},     {"graphics", "emulated width", "0", false},
+      {"graphics", "emulated width", "-50", false},     {"graphics", "emulated width", "400", true},
+      {"graphics", "emulated height", "1e9", false},    {"editors", "mapedit winwidth", "0", false},
+      {"editors", "mapedit winwidth", "100000", false}, {"editors", "mapedit winwidth", "-640", false},
+      {"editors", "mapedit winwidth", "16384", true},   {"editors", "mapedit winheight", "16385", false},
+      {"graphics", "default width", "0", false},        {"collision info", "tile width", "0", false},
+      {"collision info", "tile height", "-16", false},  {"text view", "maximum lines", "1000000000", false},
+      {"text view", "maximum lines", "0", false},       {"text view", "maximum lines", "240", true},
+      {"text view", "maximum lines", "241", false},
+  };
+  const TGlobalConsts defaults = FromText("");
+  EXPECT_TRUE(defaults.RefusedValues.empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+    const TGlobalConsts got = FromText("[" + std::string(c.section) + "]\n" + c.key + " = " + c.value + "\n");
+    const std::string key = c.key;
+    const double value = key == "emulated width"      ? got.GR_WIDTH
+                         : key == "emulated height"   ? got.GR_HEIGHT
+                         : key == "mapedit winwidth"  ? got.EDIT_MAPEDIT_WINWIDTH
+                         : key == "mapedit winheight" ? got.EDIT_MAPEDIT_WINHEIGHT
+                         : key == "default width"     ? got.DEF_GWIDTH
+                         : key == "tile width"        ? got.TILE_WIDTH
+                         : key == "tile height"       ? got.TILE_HEIGHT
+                                                      : got.TXV_MAXLINES;
+    const double def = key == "emulated width"      ? 320
+                       : key == "emulated height"   ? 240
+                       : key == "mapedit winwidth"  ? 640
+                       : key == "mapedit winheight" ? 480
+                       : key == "default width"     ? 640
+                       : key == "tile width"        ? 16
+                       : key == "tile height"       ? 16
+                                                    : 25;
+    if (c.kept) {
+      EXPECT_EQ(value, std::stod(c.value));
+      EXPECT_TRUE(got.RefusedValues.empty());
+    } else {
+      EXPECT_EQ(value, def);
+      ASSERT_EQ(got.RefusedValues.size(), 1u);
+      EXPECT_NE(got.RefusedValues[0].find("\"" + key + "\" = \"" + c.value + "\""), std::string::npos)
+          << got.RefusedValues[0];
+    }
+  }
+}

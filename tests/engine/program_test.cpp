@@ -111,6 +111,21 @@ TEST(Program, GameAndLevelEditorStartTheLog) {
   EXPECT_EQ(dir.Read("log.txt").substr(0, 27), "TARNOVEX Map Editor v0.11\r\n");
 }
 
+TEST(Program, AWindowSizeThatCannotWorkOpensTheDefaultAndIsLogged) {
+  for (const char* width : {"0", "100000", "-640"}) {
+    SCOPED_TRACE(width);
+    TScratchDir dir;
+    WriteEditorPicture(dir);
+    dir.Write("Data/game.ini", std::string("[editors]\nmapedit winwidth = ") + width + "\n");
+    TRunResult r = RunTarnovex(dir.Path, {"/mapedit"}, "wait 3\npress 27\nwait 3\n");
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Transcript, "title TARNOVEX Map Editor v0.11\nmode 640 480 0 60\nexit 0\n");
+    EXPECT_NE(dir.Read("log.txt").find(std::string("\"mapedit winwidth\" = \"") + width +
+                                       "\" cannot be used, 640 is taken instead\r\n"),
+              std::string::npos);
+  }
+}
+
 namespace {
 
 // Mode entries that end the process with a code telling which ran.
