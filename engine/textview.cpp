@@ -2,6 +2,7 @@
 #include "engine/textview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ascii_text.h"
 #include "engine/log.h"
@@ -89,20 +90,22 @@ TTextViewImage TTextView::ParseLoadImage(const std::string& line, TTextViewPage&
   image.Image = ResMan->GetImage(ImageDir + "help_image_" + name + ".png");
   if (!image.Image) return image;
 
-  const int32_t lineHeight = TextViewLineHeight();
-  const int32_t first = std::max((image.Y - 10) / lineHeight, 0);
-  const int32_t last = std::min((image.Y - 10 + ImageHeight(image.Image)) / lineHeight, TextViewRows() - 1);
+  // A picture line may hold any int: computed wide, margins held to what
+  // an int row width can take.
+  const int64_t lineHeight = TextViewLineHeight();
+  const int64_t top = int64_t{image.Y} - 10;
+  const int64_t first = std::max<int64_t>(top / lineHeight, 0);
+  const int64_t last = std::min<int64_t>((top + ImageHeight(image.Image)) / lineHeight, TextViewRows() - 1);
   const bool onLeft = image.X < GlobalConsts.TXV_WINW / 2;
-  for (int32_t r = first; r <= last; ++r) {
-    const std::size_t row = static_cast<std::size_t>(r);
-    if (onLeft) {
-      page.MarginLeft[row] = std::max(page.MarginLeft[row], image.X + ImageWidth(image.Image) +
-                                                                GlobalConsts.TXV_IMAGEPADDING - GlobalConsts.TXV_WINX);
-    } else {
-      const float free = GlobalConsts.GR_WIDTH - static_cast<float>(image.X) +
-                         static_cast<float>(GlobalConsts.TXV_IMAGEPADDING) - static_cast<float>(GlobalConsts.TXV_WINX);
-      page.MarginRight[row] = static_cast<int32_t>(std::max(static_cast<float>(page.MarginRight[row]), free));
-    }
+  const int64_t margin =
+      onLeft ? int64_t{image.X} + ImageWidth(image.Image) + GlobalConsts.TXV_IMAGEPADDING - GlobalConsts.TXV_WINX
+             : static_cast<int64_t>(std::trunc(static_cast<double>(GlobalConsts.GR_WIDTH) - image.X +
+                                               GlobalConsts.TXV_IMAGEPADDING - GlobalConsts.TXV_WINX));
+  const int32_t bounded = static_cast<int32_t>(std::clamp<int64_t>(margin, -kMaxMargin, kMaxMargin));
+  std::vector<int32_t>& margins = onLeft ? page.MarginLeft : page.MarginRight;
+  for (int64_t r = first; r <= last; ++r) {
+    int32_t& m = margins[static_cast<std::size_t>(r)];
+    m = std::max(m, bounded);
   }
   return image;
 }

@@ -48,7 +48,7 @@ void TTextView::DrawPage(int32_t p) {
   const int32_t rows =
       std::min(TextViewRows(), static_cast<int32_t>(std::min(page.MarginLeft.size(), page.MarginRight.size())));
   const int32_t lineHeight = TextViewLineHeight();
-  const int32_t top = GlobalConsts.TXV_WINY + GlobalConsts.TXV_MARGINTOP;
+  const int64_t top = int64_t{GlobalConsts.TXV_WINY} + GlobalConsts.TXV_MARGINTOP;
   int32_t r = 0;
   for (const TTextViewText& line : page.Lines) {
     if (r >= rows) break;  // the rest of the page is not shown
@@ -56,25 +56,36 @@ void TTextView::DrawPage(int32_t p) {
     std::string rest = line.Text;
     do {
       const std::size_t row = static_cast<std::size_t>(r);
-      const int32_t free = GlobalConsts.TXV_WINW - page.MarginLeft[row] - page.MarginRight[row];
-      int32_t x = 0;
+      // Margins come from game.ini and picture lines: computed wide.
+      const int64_t free = int64_t{GlobalConsts.TXV_WINW} - page.MarginLeft[row] - page.MarginRight[row];
+      const float y = static_cast<float>(top + int64_t{r} * lineHeight);
+      const auto at = [&](int64_t x) {
+        return static_cast<float>(int64_t{GlobalConsts.TXV_WINX} + page.MarginLeft[row] + x);
+      };
+      int64_t x = 0;
       std::string word = NextWord(rest);
       for (bool rowEmpty = true; !rest.empty(); rowEmpty = false) {
-        const int32_t need = TextWidth(StripColorCode(word));
-        // A word wider than an empty row gets the row to itself.
-        const bool alone = rowEmpty && need > free;
-        if (x + need > free && !alone) break;
+        const int64_t need = TextWidth(StripColorCode(word));
+        if (x + need > free && !rowEmpty) break;
+        const bool breakWord = need > free;  // wider than the whole row
         rest.erase(0, word.size());
         if (StartsWithColorCode(word)) {
           Color = word.size() > 2 ? ParseColor(word[2]) : GlobalConsts.TXV_TEXTCOLOR;
           Rend->SetColor16(Color);
           word.erase(0, std::min<std::size_t>(3, word.size()));
         }
-        Rend->DrawTxt(word, static_cast<float>(GlobalConsts.TXV_WINX + page.MarginLeft[row] + x),
-                      static_cast<float>(top + r * lineHeight));
+        if (breakWord) {
+          // Broken at the row's width, at least one character a row; the
+          // rest starts the next row.
+          std::size_t n = std::min<std::size_t>(1, word.size());
+          while (n < word.size() && TextWidth(word.substr(0, n + 1)) <= free) ++n;
+          rest.insert(0, word.substr(n));
+          Rend->DrawTxt(word.substr(0, n), at(0), y);
+          break;
+        }
+        Rend->DrawTxt(word, at(x), y);
         x += TextWidth(word);
         word = NextWord(rest);
-        if (alone) break;
       }
       ++r;
     } while (!rest.empty() && r < rows);

@@ -5,6 +5,7 @@
 #include "engine/resources.h"
 #include "engine/settings.h"
 #include "engine/textview.h"
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "tests/support/renderer_screen.h"
@@ -245,4 +246,54 @@ TEST_F(AdvancedTextViewTest, F5OnAShorterFileKeepsThePageInside) {
   View->ShowLoop(1);
   EXPECT_EQ(View->MaxPage, 0);
   EXPECT_EQ(View->CurrentPage, 0);
+}
+
+TEST_F(TextViewTest, AWordWiderThanItsRowIsBrokenAtTheRowsWidth) {
+  Dir.Write("Data/Text/long.txt", "^P\r\n^C9" + std::string(150, 'W') + " ^CAafter\r\n");
+  Start();
+  ASSERT_TRUE(View->LoadFile("Data/Text/long.txt"));
+  View->DrawPage(0);
+  // The row ends at x 8 + 304 - 2 = 310, physical 620; the word goes on over
+  // the next rows, and the text after it follows on the row where it ends.
+  const TBox blue = BoxOf(Palette(9));
+  EXPECT_LE(blue.X1, 620);
+  EXPECT_GE(blue.X1, 590);
+  EXPECT_GE(blue.Y1, 60);  // at least three rows
+  const TBox green = BoxOf(Palette(10));
+  ASSERT_NE(green.X1, -1);
+  EXPECT_GE(green.Y0, blue.Y1 - 20);
+  EXPECT_LE(green.X1, 620);
+}
+
+TEST_F(TextViewTest, AWordThatExactlyFillsTheRestOfItsRowStaysOnIt) {
+  Start();
+  // The row is made exactly as wide as "a " and "b" with the two margins.
+  const int32_t width = 2 + TextWidth("a ") + TextWidth("b") + 2;
+  Dir.Write("Data/game.ini", "[text view]\nwindow width = " + std::to_string(width) + "\n");
+  LoadGlobalConsts();
+  Dir.Write("Data/Text/fit.txt", "^P\r\n^C9a ^CAb\r\n^C9a ^CAbb\r\n");
+  ASSERT_TRUE(View->LoadFile("Data/Text/fit.txt"));
+  View->DrawPage(0);
+  // Row 0 (physical 20..39) holds the fitting "b"; the longer "bb" of the
+  // second line moves from row 1 to row 2.
+  EXPECT_NE(BoxOfInRows(Palette(10), 20, 39).X1, -1);
+  EXPECT_EQ(BoxOfInRows(Palette(10), 40, 59).X1, -1);
+  EXPECT_NE(BoxOfInRows(Palette(10), 60, 79).X1, -1);
+  LoadGlobalConsts();
+}
+
+TEST_F(TextViewTest, PictureLinesAndMarginsAtTheEndsOfTheIntRange) {
+  Dir.Write("Data/game.ini", "[text view]\ndefault margin left = 2147483647\n");
+  LoadGlobalConsts();
+  Dir.Write("Data/Text/far.txt",
+            "^P\r\n^G 2147483647,2147483647,right\r\n^G -2147483648,-2147483648,left\r\n"
+            "^G -2147483648,151,left\r\n^G 40,-2147483648,left\r\nsome words\r\n");
+  Start();
+  ASSERT_TRUE(View->LoadFile("Data/Text/far.txt"));
+  const TTextViewPage& page = View->Pages[0];
+  for (int32_t m : page.MarginRight) EXPECT_EQ(m, 2);
+  for (int32_t m : page.MarginLeft) EXPECT_EQ(m, 2147483647);
+  View->DrawPage(0);  // no row has room: a character a row, drawn far outside
+  EXPECT_EQ(ScreenRGB(100, 300), Palette(4));
+  LoadGlobalConsts();
 }
