@@ -14,7 +14,13 @@ SDL_Renderer* DrawTarget() { return Gfx().Open ? Gfx().Renderer.get() : nullptr;
 
 bool InitVideo() { return InitSdlSubsystem(SDL_INIT_VIDEO); }
 
-int PixelEdge(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+int PixelEdge(float v) {
+  // Positions come from everywhere (files, markup, game objects): held far
+  // outside any target, so the conversion is defined and extents fit an int.
+  if (!(v > -kFarEdge)) return -kFarEdge;  // also NaN
+  if (v > kFarEdge) return kFarEdge;
+  return static_cast<int>(std::ceil(v - 0.5f));
+}
 
 bool ViewportEmpty() { return Gfx().Viewport.w <= 0 || Gfx().Viewport.h <= 0; }
 

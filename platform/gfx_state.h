@@ -48,7 +48,9 @@ SDL_Renderer* DrawTarget();
 // Makes SDL's video subsystem ready (dummy driver when headless); false on failure.
 bool InitVideo();
 
-// First pixel whose centre lies at or right of the edge: how extents snap to pixels.
+// First pixel whose centre lies at or right of the edge: how extents snap to
+// pixels. Held to +-kFarEdge (NaN gives -kFarEdge).
+constexpr int kFarEdge = 1 << 24;
 int PixelEdge(float v);
 
 // True when the viewport is empty: nothing can be drawn.

@@ -88,6 +88,9 @@ void DrawImageRect(TImage& image, const SDL_Rect& src, float x, float y, float w
       SDL_RenderCopyEx(r, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  // Turned pictures go to the renderer as they are: none that far out shows.
+  const auto near = [](float v) { return v > -kFarEdge && v < kFarEdge; };
+  if (!near(x) || !near(y) || !near(w) || !near(h) || !near(cx) || !near(cy)) return;
   SDL_FRect dst{x, y, w, h};
   SDL_FPoint centre{cx, cy};
   SDL_RenderCopyExF(r, t, &src, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));

@@ -1,5 +1,6 @@
 // Clear, rectangles, lines and filled ovals. The scale stretches sizes, never
 // positions; a pixel is covered when its centre lies inside the shape.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -28,9 +29,42 @@ void DrawRect(float x, float y, float width, float height) {
   SDL_RenderFillRect(r, &rect);
 }
 
+namespace {
+
+// Lines are walked pixel by pixel: one reaching past this is first cut to
+// the square of that size, which holds every target.
+constexpr double kFarLine = 32768.0;
+
+// Liang-Barsky: cuts the segment to the square; false when nothing is left.
+bool ClipToFarSquare(float& x1, float& y1, float& x2, float& y2) {
+  const auto inside = [](float v) { return v >= -kFarLine && v <= kFarLine; };
+  if (inside(x1) && inside(y1) && inside(x2) && inside(y2)) return true;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  const double dx = double{x2} - x1, dy = double{y2} - y1;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 + kFarLine, kFarLine - x1, y1 + kFarLine, kFarLine - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+  x1 = static_cast<float>(ax), y1 = static_cast<float>(ay), x2 = static_cast<float>(bx), y2 = static_cast<float>(by);
+  return true;
+}
+
+}  // namespace
+
 void DrawLine(float x1, float y1, float x2, float y2, bool drawLastPixel) {
   SDL_Renderer* r = DrawTarget();
   if (!r || !PreparePrimitive(r)) return;
+  if (!ClipToFarSquare(x1, y1, x2, y2)) return;
   int ax = static_cast<int>(std::floor(x1)), ay = static_cast<int>(std::floor(y1));
   int bx = static_cast<int>(std::floor(x2)), by = static_cast<int>(std::floor(y2));
   int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
@@ -63,7 +97,15 @@ void DrawOval(float x, float y, float width, float height) {
   float left = width * Gfx().ScaleX < 0 ? x - w : x, top = height * Gfx().ScaleY < 0 ? y - h : y;
   float cx = left + w / 2, cy = top + h / 2, rx = w / 2, ry = h / 2;
   std::vector<SDL_Rect> rows;
-  for (int py = PixelEdge(top); py < PixelEdge(top + h); ++py) {
+  // Only the rows of the target: an oval can be given any size.
+  int outW = 0, outH = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(r))
+    SDL_QueryTexture(target, nullptr, nullptr, &outW, &outH);
+  else
+    SDL_GetRendererOutputSize(r, &outW, &outH);
+  if (outH <= 0) outH = kFarEdge;
+  const int firstRow = std::max(PixelEdge(top), 0), endRow = std::min(PixelEdge(top + h), outH);
+  for (int py = firstRow; py < endRow; ++py) {
     float d = (py + 0.5f - cy) / ry;
     if (d * d > 1.0f) continue;
     float half = rx * std::sqrt(1.0f - d * d);

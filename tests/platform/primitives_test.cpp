@@ -1,4 +1,6 @@
 // Primitives read back from the back buffer.
+#include <cmath>
+
 #include "tests/support/screen_fixture.h"
 
 using Primitives = TScreenTest;
@@ -83,4 +85,28 @@ TEST_F(Primitives, StateGettersReturnWhatWasSet) {
   GetScale(sx, sy);
   EXPECT_EQ(sx, 1.5f);
   EXPECT_EQ(sy, 0.25f);
+}
+
+TEST_F(Primitives, PositionsFarOutsideAnyTargetAreHeldAtItsEdge) {
+  const float far = 2147483648.0f, nan = std::nanf("");
+  // Off-screen ones draw nothing, without an undefined conversion or a walk
+  // over billions of pixels.
+  DrawRect(far, far, 10, 10);
+  DrawRect(-far, 5, 10, 10);
+  DrawRect(nan, 5, 10, 10);
+  DrawLine(-far, -far, -far, far);
+  DrawLine(nan, 0, 5, 5);
+  DrawOval(5, -far, 10, far);
+  DrawImage(SolidImage(8, 8, 0xFFFFFFFF), far, -far);
+  SetRotation(45.0f);
+  DrawImage(SolidImage(8, 8, 0xFFFFFFFF), far, 4);
+  SetRotation(0.0f);
+  EXPECT_TRUE(Filled(0, 0, kWidth, kHeight, 0));
+  // Those that reach into the screen still cover it.
+  DrawRect(-far, 3, 2 * far, 2);
+  EXPECT_TRUE(Filled(0, 3, kWidth, 2, 0xFFFFFF));
+  DrawLine(-3e9f, 10, 3e9f, 10);
+  EXPECT_TRUE(Filled(0, 10, kWidth, 1, 0xFFFFFF));
+  DrawLine(20, -3e9f, 20, 3e9f);
+  EXPECT_TRUE(Filled(20, 0, 1, kHeight, 0xFFFFFF));
 }
