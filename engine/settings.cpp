@@ -2,6 +2,7 @@
 
 #include "engine/config.h"
 #include "engine/ini.h"
+#include "engine/whole_file.h"
 
 void TSettings::LoadSettings(const std::vector<std::string>& args) {
   TIniParser ini;
@@ -57,5 +58,5 @@ bool TSettings::SaveSettings() const {
   ini.SetFloat("sound", "sound_volume", SoundVol);
   ini.SetInt("interface", "hud enabled", HudEnabled);
   ini.SetString("language", "name", LanguageFile);
-  return ini.SaveIniFile(kSettingsFile);
+  return ReplaceWholeFile(kSettingsFile, ini.SaveIniText());
 }

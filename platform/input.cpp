@@ -11,6 +11,7 @@
 #include "platform/input_state.h"
 #include "platform/keymap.h"
 #include "platform/latin1.h"
+#include "platform/system.h"
 
 namespace {
 struct TJoystickCloser {
@@ -63,6 +64,7 @@ int MouseButtonOf(Uint8 sdlButton) {
 void Handle(const SDL_Event& e) {
   TInputState& in = InputState();
   switch (e.type) {
+    case SDL_QUIT: WindowCloseRequested(); break;
     case SDL_KEYDOWN: HandleKey(e.key, true); break;
     case SDL_KEYUP: HandleKey(e.key, false); break;
     case SDL_TEXTINPUT: HandleText(e.text.text); break;

@@ -34,6 +34,23 @@ struct TProcessSetup {
 } processSetup;
 }  // namespace
 
+namespace {
+std::function<void()>& CloseHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
+void SetWindowCloseHandler(std::function<void()> handler) { CloseHandler() = std::move(handler); }
+
+void WindowCloseRequested() {
+  static bool closing = false;
+  if (closing) return;
+  closing = true;
+  if (CloseHandler()) CloseHandler()();
+  EndProgram(0);
+}
+
 void SetAppTitle(const std::string& title) {
   Title() = title;
   if (SDL_Window* w = CurrentWindow()) SDL_SetWindowTitle(w, Latin1ToUtf8(title).c_str());

@@ -122,6 +122,8 @@ void Run(THeadlessSession& s, const TScriptCommand& c) {
     Snap(Trim(c.Args));
   } else if (c.Name == "end") {
     EndProgram(0);
+  } else if (c.Name == "close") {
+    WindowCloseRequested();
   } else {
     Warn(c, "unknown command");
   }

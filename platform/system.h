@@ -50,3 +50,9 @@ void PrintError(const std::string& text);
 
 // Ends the process with this exit code (written to the transcript first).
 [[noreturn]] void EndProgram(int code = 0);
+
+// What closing the window does (its close button, or "close" in a headless
+// script): EndProgram(0) unless a mode sets its own. Runs inside whatever
+// input poll sees the close; a second close while it runs is ignored.
+void SetWindowCloseHandler(std::function<void()> handler);
+void WindowCloseRequested();

@@ -21,7 +21,7 @@ class TWristMenu;
 class TMenuWrapper {
  public:
   TMenuWrapper();
-  ~TMenuWrapper();
+  virtual ~TMenuWrapper();
 
   // Log, folders, graphics mode, renderer, cache, sound player, menus (and
   // with them the game session), the title picture and the demo count.
@@ -41,7 +41,7 @@ class TMenuWrapper {
   // The title and demo cycle; ends the program through QuitGame only.
   [[noreturn]] void DemoLoop(uint8_t skipFirst);
   // Writes the settings and the high scores and ends the program (code 0).
-  [[noreturn]] void QuitGame();
+  [[noreturn]] virtual void QuitGame();
   // The title picture for about ten seconds; true when a key ended it.
   bool ShowTitle();
   // The perspective scroller; true when a key ended it.
@@ -53,8 +53,11 @@ class TMenuWrapper {
 
   // One step of the cycle (0 title intro, 1 title, 2 high scores, 3 scroller,
   // 4 "demo.dmo", 5 and up the numbered demos); true when a key ended it.
-  bool RunCycleStep(uint8_t step);
-  // The number of steps of one pass: DemoFileCount + 5 as a byte, never 0.
+  virtual bool RunCycleStep(uint8_t step);
+  // The main menu: non-zero when the user confirmed quitting.
+  virtual int32_t RunMenu();
+  // The number of steps of one pass: the five fixed steps and at most 250
+  // numbered demos, so that it fits a byte.
   uint8_t CycleLength() const;
   // The main menu's game session.
   TGame& Game() const;

@@ -1,5 +1,10 @@
 #include "tests/game/menus/menu_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/config.h"
 #include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
@@ -16,8 +21,18 @@ void WriteMenuPictures(const TScratchDir& dir) {
     WriteSolidPng(dir.File("Data/Graphics/Help/help_border_" + std::string(side) + ".png"), 8, 8, 0x808080);
 }
 
-TMenuServices::TMenuServices(const std::string& script) {
-  WriteMenuPictures(Dir);
+void CopySampleData(const TScratchDir& dir) {
+  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
+  ASSERT_NE(bin, nullptr);
+  std::filesystem::copy(std::filesystem::path(bin) / "Data", dir.Path / "Data",
+                        std::filesystem::copy_options::recursive);
+}
+
+TMenuServices::TMenuServices(const std::string& script, bool sample) {
+  if (sample)
+    CopySampleData(Dir);
+  else
+    WriteMenuPictures(Dir);
   Rend = OpenRendererScreen(script);
   ResMan = TRessourceManager::Create();
   Snd = TNoiseMaker::Create();

@@ -20,11 +20,15 @@ inline constexpr uint32_t kIconColors[6] = {0x100000, 0x200000, 0x300000, 0x4000
 
 // Writes the pictures the wrist menu and the help screen load.
 void WriteMenuPictures(const TScratchDir& dir);
+// Copies the sample episode's "Data/" from the build into the folder.
+void CopySampleData(const TScratchDir& dir);
 
 class TMenuServices {
  public:
   // In a fresh scratch folder (the working directory), with the pictures written.
-  explicit TMenuServices(const std::string& script = "");
+  // sample: the sample episode's Data (which a game session needs) instead
+  // of the plain test pictures.
+  explicit TMenuServices(const std::string& script = "", bool sample = false);
 
   TScratchDir Dir{true};
   std::unique_ptr<TRenderer> Rend;

@@ -1,0 +1,85 @@
+#include "game/menus/load_game_menu.h"
+
+#include "engine/renderer.h"
+#include "engine/settings.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/wrist_menu.h"
+#include "game/session/game.h"
+#include "platform/filesystem.h"
+#include "platform/font.h"
+#include "platform/stream.h"
+
+namespace {
+float F(int32_t v) { return static_cast<float>(v); }
+}  // namespace
+
+std::string SaveSlotPath(int32_t slot) { return "Saves/SaveGame" + std::to_string(slot) + ".sav"; }
+
+std::string ReadSaveTitle(const std::string& path) {
+  if (GetFileType(path) != 1) return "";
+  TStreamPtr file = BigEndianStream(ReadFile(path));
+  if (!file) return "";
+  // A damaged or foreign file: a length that does not fit is no title.
+  const std::int64_t left = file->Size() - 4;
+  if (left < 0) return "";
+  const std::int32_t length = file->ReadInt();
+  std::string title = length >= 0 && length <= left ? file->ReadString(length) : "";
+  file->Close();
+  return title;
+}
+
+void TLoadGameMenu::ReadSlotList() {
+  MenuItems.assign(kSaveSlots, "");
+  for (int32_t s = 0; s < kSaveSlots; ++s) MenuItems[static_cast<std::size_t>(s)] = ReadSaveTitle(SaveSlotPath(s));
+}
+
+void TLoadGameMenu::Draw(int32_t gray) {
+  Parent->DrawBackground();
+  const int64_t saved = Rend->GetColorValue();
+  SetImageFont(Rend->FontMENU);
+  const TWristMenu& p = *Parent;
+  const TLanguage& lang = *p.Settings->Language;
+  for (int32_t i = 0; i < static_cast<int32_t>(MenuItems.size()); ++i) {
+    const bool selected = i == MenuPos;
+    const float y = F(p.WinY + 15 + 11 * i);
+    Rend->SetColor16(selected && AnimState == 1 ? p.WinSelTextColor : p.WinTextColor);
+    Rend->DrawRec(F(p.WinX + 5), y - 1, F(p.WinW - 10), 10);
+    Rend->SetColor16(p.WinBackColor);
+    Rend->DrawRec(F(p.WinX + 6), y, F(p.WinW - 12), 8);
+    Rend->SetColor16(selected ? p.WinSelTextColor : p.WinTextColor);
+    const std::string& title = MenuItems[static_cast<std::size_t>(i)];
+    if (title.empty())
+      Rend->DrawTxt(lang.MsgEmpty, F(p.WinX + (p.WinW - TextWidth(lang.MsgEmpty)) / 2), y);
+    else
+      Rend->DrawTxt(title, F(p.WinX + 7), y);
+  }
+  DrawHints(false);
+  DrawFrameAndTitle();
+  SetImageFont(Rend->FontDEF);
+  Rend->SetColorValue(saved);
+  if (gray != 0) {
+    Rend->SetColor16(p.WinBackColor);
+    Rend->DrawImg(p.GrayGrid, F(p.WinX), F(p.WinY));
+    Rend->SetColorValue(saved);
+  }
+}
+
+int32_t TLoadGameMenu::MenuLoop() {
+  ReadSlotList();
+  TMenuFrame frame(*this, kSaveSlots, true);
+  for (;;) {
+    const int32_t key = frame.Input();
+    if (key == 27) return 0;
+    if (key == 112) frame.RunHelp();
+    if (key == 13 && GetFileType(SaveSlotPath(MenuPos)) == 1) {
+      // The greyed menu stays on screen while the game loads.
+      Draw(1);
+      Rend->Refresh();
+      Draw(1);
+      Main->Game->LoadGame(MenuPos);
+      if (Main->LevelHeld()) Main->PlayGame();
+      return 0;
+    }
+    frame.End();
+  }
+}

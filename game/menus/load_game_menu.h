@@ -1,0 +1,36 @@
+#pragma once
+// The six save slots, for loading and (TSaveGameMenu) for saving under a
+// typed title.
+#include <cstdint>
+#include <string>
+
+#include "game/menus/wrist_menu_screen.h"
+
+class TMainMenu;
+
+inline constexpr int32_t kSaveSlots = 6;
+
+// "Saves/SaveGame<slot>.sav".
+std::string SaveSlotPath(int32_t slot);
+// The save's title, the file's first field (a big-endian length and as many
+// bytes); "" when the file is missing, or its length field does not fit the
+// bytes the file holds.
+std::string ReadSaveTitle(const std::string& path);
+
+class TLoadGameMenu : public TWristMenuScreen {
+ public:
+  // The slots, framed; the selected one blinks instead of an icon.
+  void Draw(int32_t gray) override;
+  // Returns 0.
+  int32_t MenuLoop() override;
+  // MenuItems = the six titles.
+  void ReadSlotList();
+
+  TMainMenu* Main = nullptr;
+};
+
+class TSaveGameMenu : public TLoadGameMenu {
+ public:
+  // Returns 0.
+  int32_t MenuLoop() override;
+};

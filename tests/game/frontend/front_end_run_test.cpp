@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/game/menus/menu_fixture.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+// The real program in a folder of its own with the sample episode. The level
+// list is played without the world map, so a new game starts in level 0.
+class FrontEndRun : public ::testing::Test {
+ protected:
+  FrontEndRun() {
+    CopySampleData(Dir);
+    std::istringstream ini(Dir.Read("Data/game.ini"));
+    std::string out;
+    for (std::string line; std::getline(ini, line);)
+      if (line.rfind("worldmap ", 0) != 0 && line.rfind("worldmap=", 0) != 0) out += line + "\n";
+    Dir.Write("Data/game.ini", out);
+  }
+  TRunResult Run(const std::vector<std::string>& args, const std::string& script) {
+    return RunTarnovex(Dir.Path, args, script);
+  }
+  std::string Log() const { return Dir.Read("log.txt"); }
+  // The last line of the log.
+  std::string LastLogLine() const {
+    std::string log = Log();
+    while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+    return log.substr(log.find_last_of('\n') + 1);
+  }
+
+  TScratchDir Dir;
+};
+
+// From the menu that /skipintro opens: NEW GAME, the normal skill, into the level.
+const char* kNewNormalGame =
+    "wait 5\nsnap menu.png\n"
+    "press 13\nwait 5\npress 40\nwait 3\npress 13\n"
+    "wait 200\nsnap play.png\n";
+
+}  // namespace
+
+TEST_F(FrontEndRun, ANewGameFromTheMenuPlaysTheFirstLevelThenSavesAndQuits) {
+  const TRunResult r = Run({"/skipintro"}, std::string(kNewNormalGame) +
+                                               "press 27\nwait 60\nsnap back.png\n"  // Esc in play: the menu
+                                               "press 40\nwait 3\npress 40\nwait 3\npress 13\nwait 5\n"  // SAVE GAME
+                                               "press 13\nwait 5\ntype MY SAVE\\n\nwait 10\nsnap saved.png\n"
+                                               "press 27\nwait 5\npress 89\nwait 5\n"  // Esc, yes: quit
+                                               "snap never.png\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_NE(r.Transcript.find("snap saved.png\n"), std::string::npos);
+  EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos);
+  EXPECT_EQ(r.Transcript.substr(r.Transcript.size() - 7), "exit 0\n");
+
+  const std::string log = Log();
+  const std::size_t level = log.find("Reading file \"Data/Levels/glade.map\"");
+  EXPECT_NE(level, std::string::npos);
+  EXPECT_NE(log.find("Starte Level-Loop", level), std::string::npos);
+  EXPECT_EQ(LastLogLine(), "Terminating program...");
+  EXPECT_TRUE(Dir.Exists("zolt.ini"));
+  EXPECT_TRUE(Dir.Exists("scores.dat"));
+  EXPECT_TRUE(Dir.Exists("demo.dmo"));  // the new game was recorded
+
+  // Play shows the level, not the menu; back in the menu item 4 reads
+  // "RETURN TO GAME" and SAVE GAME is no longer greyed.
+  EXPECT_NE(Dir.Read("play.png"), Dir.Read("menu.png"));
+  EXPECT_NE(Dir.Read("back.png"), Dir.Read("menu.png"));
+  EXPECT_NE(Dir.Read("back.png"), Dir.Read("play.png"));
+}
+
+TEST_F(FrontEndRun, ClosingTheWindowInPlayQuitsAsTheMenuDoesWithoutAsking) {
+  const TRunResult r = Run({"/skipintro"}, std::string(kNewNormalGame) + "close\nwait 5\nsnap never.png\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos);
+  EXPECT_EQ(r.Transcript.find("question"), std::string::npos);
+  EXPECT_EQ(LastLogLine(), "Terminating program...");
+  EXPECT_TRUE(Dir.Exists("zolt.ini"));
+  EXPECT_TRUE(Dir.Exists("scores.dat"));
+}
+
+TEST_F(FrontEndRun, WithoutInputTheTitleCycleRunsItsStepsUntilTheScriptEnds) {
+  // Engine intro, title intro, title picture, high scores, scroller, and the
+  // recorded game of an earlier run, then the title intro again.
+  Dir.Write("Data/Text/ScrollerText.txt", "ONE\r\nTWO\r\n");
+  const TRunResult r = Run({}, "wait 400\nsnap engine.png\nwait 3000\nsnap title.png\nwait 2000\nsnap scroller.png\n"
+                               "wait 9000\nsnap again.png\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Transcript.substr(r.Transcript.size() - 7), "exit 0\n");
+  const std::string log = Log();
+  const std::size_t scroller = log.find("Starting scroller calculation ...");
+  ASSERT_NE(scroller, std::string::npos);
+  EXPECT_NE(log.find("Scroller calculation finished afer ", scroller), std::string::npos);
+  EXPECT_EQ(log.find("Terminating program..."), std::string::npos);  // the script ended it
+  EXPECT_FALSE(Dir.Exists("scores.dat"));
+  for (const char* snap : {"engine.png", "title.png", "scroller.png", "again.png"})
+    EXPECT_FALSE(Dir.Read(snap).empty()) << snap;
+  EXPECT_NE(Dir.Read("engine.png"), Dir.Read("title.png"));
+  EXPECT_NE(Dir.Read("title.png"), Dir.Read("scroller.png"));
+}
