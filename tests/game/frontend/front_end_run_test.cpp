@@ -86,8 +86,10 @@ TEST_F(FrontEndRun, WithoutInputTheTitleCycleRunsItsStepsUntilTheScriptEnds) {
   // Engine intro, title intro, title picture, high scores, scroller, and the
   // recorded game of an earlier run, then the title intro again.
   Dir.Write("Data/Text/ScrollerText.txt", "ONE\r\nTWO\r\n");
-  const TRunResult r = Run({}, "wait 400\nsnap engine.png\nwait 3000\nsnap title.png\nwait 2000\nsnap scroller.png\n"
-                               "wait 9000\nsnap again.png\n");
+  // Frames: engine intro 0-822, title intro to about 2835, title picture to
+  // 3436, high scores (no table yet), scroller to about 5300.
+  const TRunResult r = Run({}, "wait 400\nsnap engine.png\nwait 2600\nsnap title.png\nwait 1200\nsnap scroller.png\n"
+                               "wait 1500\nsnap again.png\n");
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Transcript.substr(r.Transcript.size() - 7), "exit 0\n");
   const std::string log = Log();
