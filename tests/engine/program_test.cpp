@@ -69,8 +69,8 @@ TEST(Program, ModeList) {
 }
 
 TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
-  const std::string kNoProgressPicture =
-      "notice Multi-frame image \"Data/Graphics/progress.png\" could not be loaded!\nexit 1\n";
+  const std::string kNoHelpBorder =
+      "notice Image \"Data/Graphics/Help/help_border_top.png\" could not be loaded!\nexit 1\n";
   struct Case {
     std::vector<std::string> args;
     std::string title, mode;
@@ -78,14 +78,14 @@ TEST(Program, EachModeSetsItsTitleAndOpensItsWindow) {
     int exitCode = 0;
     std::string end = "exit 0\n";
   } cases[] = {
-      // Without Data/ the game session's first picture is missing, which ends the program.
-      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60", true, 1, kNoProgressPicture},
-      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60", true, 1, kNoProgressPicture},
+      // Without Data/ the menus' first picture is missing, which ends the program.
+      {{}, "TARNOVEX: untitled game", "mode 640 480 0 60", true, 1, kNoHelpBorder},
+      {{"/bpp", "0"}, "TARNOVEX: untitled game", "mode 640 480 0 60", true, 1, kNoHelpBorder},
       {{"/mapedit"}, "TARNOVEX Map Editor v0.11", "mode 640 480 0 60", true},
       {{"/ted"}, "TARNOVEX TileSet Editor v0.03", "mode 640 480 0 60", false},
       // Without Data/ the text view's border pictures are missing, which ends the program.
       {{"/textview", "/w", "800", "/h", "600"}, "TARNOVEX Text Viewer v0.02", "mode 800 600 32 60", false, 1,
-       "notice Image \"Data/Graphics/Help/help_border_top.png\" could not be loaded!\nexit 1\n"},
+       kNoHelpBorder},
   };
   for (const Case& c : cases) {
     TScratchDir dir;

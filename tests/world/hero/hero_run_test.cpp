@@ -35,6 +35,10 @@ TEdge EdgeOf(const std::string& file, uint32_t rgb) {
   return e;
 }
 
+// The menu that -skipintro opens: NEW GAME at normal skill, and the
+// menu's fade-out before play.
+const std::string kNewNormalGame = "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n";
+
 // A new game: the map hero walks to the glade and enters it. There the hero
 // walks right, jumps and lands. Its red shirt (the leftmost and, in the jump,
 // the topmost light red on the screen; the glade's wubblet is the only other)
@@ -50,7 +54,7 @@ TEST(HeroRun, TheHeroWalksJumpsAndLandsInTheGlade) {
       "down 162\nwait 8\nsnap jump.png\nup 162\n"           // jump held 8 frames
       "wait 60\nsnap landed.png\n"
       "press 27\nwait 30\n";
-  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, script);
+  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kNewNormalGame + script);
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   ASSERT_NE(dir.Read("log.txt").find("glade.map\" ... OK"), std::string::npos);
   const uint32_t shirt = 0xFC5454;

@@ -36,6 +36,10 @@ double MeanX(const std::string& file, uint32_t rgb, int* count) {
   return *count ? sum / *count : -1;
 }
 
+// The menu that -skipintro opens: NEW GAME at normal skill, and the
+// menu's fade-out before play.
+const std::string kNewNormalGame = "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n";
+
 // A new game starts on the world map; the map hero walks up and right from
 // its start to the glade's entrance, and fire enters the glade, whose
 // enemies are made, loaded and set walking.
@@ -49,7 +53,7 @@ TEST(WorldMapRun, TheMapHeroWalksToAnEntranceAndEntersTheLevel) {
       "press 32\nwait 60\nsnap glade0.png\n"
       "wait 40\nsnap glade1.png\n"
       "press 27\nwait 30\n";
-  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, script);
+  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kNewNormalGame + script);
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   const std::string log = dir.Read("log.txt");
   const size_t map = log.find("Reading file \"Data/Levels/worldmap.map\" ... OK");
@@ -75,7 +79,7 @@ TEST(WorldMapRun, TheMapHeroWalksToAnEntranceAndEntersTheLevel) {
 TEST(WorldMapRun, FireAwayFromAnEntranceStaysOnTheMap) {
   TScratchDir dir;
   CopyEpisode(dir);
-  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, "wait 40\npress 32\nwait 20\npress 164\nwait 20\npress 27\nwait 30\n");
+  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kNewNormalGame + "wait 40\npress 32\nwait 20\npress 164\nwait 20\npress 27\nwait 30\n");
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   const std::string log = dir.Read("log.txt");
   EXPECT_NE(log.find("worldmap.map"), std::string::npos);
