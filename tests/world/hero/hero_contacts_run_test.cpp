@@ -88,6 +88,10 @@ void CorridorEpisode(const TScratchDir& dir) {
   level.SaveLevel(dir.File("Data/Levels/glade.map"), 15);
 }
 
+// The menu that -skipintro opens: NEW GAME at normal skill, and the
+// menu's fade-out before play.
+const std::string kNewNormalGame = "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n";
+
 // The hero's round: lands on the switch, walks right taking the tiles and the
 // gem, which it places in the second socket, shoots the two blocks away,
 // walks on to the door and tries it, walks back left into the deadly ground,
@@ -105,7 +109,7 @@ TEST(HeroContactsRun, SwitchSocketShotsDoorAndDeathInALevel) {
       "down 37\nwait 260\nup 37\n"          // back into the deadly ground
       "wait 200\n"                          // the throw, then the level again
       "press 27\nwait 30\n";
-  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, script);
+  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kNewNormalGame + script);
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   const std::string log = dir.Read("log.txt");
   const std::string level = "Reading file \"Data/Levels/glade.map\" ... OK";
