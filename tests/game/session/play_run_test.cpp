@@ -109,6 +109,10 @@ bool ShowsNumber(const std::shared_ptr<TPixmap>& shot, const std::shared_ptr<TPi
   return true;
 }
 
+// The menu that /skipintro opens: NEW GAME at normal skill, and the menu's
+// fade-out before play.
+const std::string kNewNormalGame = "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n";
+
 }  // namespace
 
 TEST(PlayRun, FromTheWorldMapThroughALevelAndBack) {
@@ -123,7 +127,7 @@ TEST(PlayRun, FromTheWorldMapThroughALevelAndBack) {
       "snap world.png\n"
       "press 13\nwait 40\nsnap status.png\n"
       "press 65\nwait 40\npress 27\nwait 120\n";
-  TRunResult r = RunTarnovex(dir.Path, {}, script);
+  TRunResult r = RunTarnovex(dir.Path, {"/skipintro"}, kNewNormalGame + script);
   const std::string log = dir.Read("log.txt");
   ASSERT_EQ(r.ExitCode, 0) << r.Transcript << log;
 
