@@ -149,6 +149,8 @@ const TTextKey kMessages[] = {
     {"messages", "screenshot", &L::MsgScreenshot, "Screen saved"},
     {"messages", "debug", &L::MsgDebug, "Debug keys active"},
     {"messages", "empty", &L::MsgEmpty, "empty"},
+    {"messages", "not_saved", &L::MsgNotSaved, "The game could not be saved."},
+    {"messages", "not_loaded", &L::MsgNotLoaded, "This saved game could not be loaded."},
     {"messages", "on", &L::MsgOn, "on"},
     {"messages", "off", &L::MsgOff, "off"},
     {"messages", "godmode", &L::MsgGodmode, "God mode"},

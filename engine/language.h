@@ -34,7 +34,7 @@ class TLanguage {
   std::string MenuEscQuit;
 
   std::string MsgLoading, MsgEnterMap, MsgDemo, MsgDied, MsgTryAgain, MsgExitToMap,
-      MsgGameover, MsgPaused, MsgScreenshot, MsgDebug, MsgEmpty, MsgOn, MsgOff,
+      MsgGameover, MsgPaused, MsgScreenshot, MsgDebug, MsgEmpty, MsgNotSaved, MsgNotLoaded, MsgOn, MsgOff,
       MsgGodmode, MsgCoords, MsgFramerate, MsgDrawMap, MsgDrawOver, MsgDrawObjects,
       MsgDrawGrid, MsgSlomo, MsgFreeItems, MsgRestartMap, MsgSoundPause,
       MsgSoundResume, MsgBlendMode, MsgLightblend, MsgShadeblend;

@@ -121,7 +121,12 @@ class TGame {
   void ShowStatus();
 
   // ---- save games: "Saves/SaveGame<slot>.sav" ----
+  // 0 when written; -1 (the slot's earlier file untouched, the player told)
+  // when it could not be.
   int32_t SaveGame(const std::string& title, int32_t slot);
+  // Frees the running game, then plays the save: 0. A file that cannot be
+  // opened, is damaged or names a level outside Data/Levels/ gives -1 with no
+  // game held (the player is told, except for a missing file).
   int32_t LoadGame(int32_t slot);
 
   // ---- demos, the death dialog and the high-score screen ----
@@ -129,6 +134,12 @@ class TGame {
   int32_t StartDemoRecording();
   // True when a key ended the playback.
   bool PlayDemo(const std::string& file);
+  // The start of a playback (PlayDemo, ShowHighScores): opens the demo as
+  // DemoStream, takes its game state and loads its level. False, with the
+  // game freed, for a file that cannot be opened, is damaged or names a level
+  // the episode does not have. The demo checks run LevelLoop after it and
+  // look at the end state.
+  bool StartPlayback(const std::string& file, uint8_t gameType, bool progress);
   // True: try the level again; false: back to the world map.
   bool AskRestart();
   // The table over "Data/Demos/highscore.dmo"; with enterName a qualifying

@@ -1,6 +1,206 @@
-// Save games: "Saves/SaveGame<slot>.sav".
+// Save games: "Saves/SaveGame<slot>.sav". The title, the level path, the
+// current level with its camera, the game state and every object; then, when
+// a world map is held, the world map with its camera and objects.
+#include "engine/config.h"
+#include "engine/language.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/resources.h"
+#include "engine/settings.h"
+#include "engine/sound.h"
 #include "game/session/game.h"
+#include "game/session/level_files.h"
+#include "game/session/record_reader.h"
+#include "game/session/stored_path.h"
+#include "platform/filesystem.h"
+#include "platform/input.h"
+#include "platform/replace_file.h"
+#include "world/camera.h"
+#include "world/effects/snow.h"
+#include "world/game_state.h"
+#include "world/length_string.h"
+#include "world/level_map.h"
+#include "world/object_factory.h"
+#include "world/object_list.h"
+#include "world/player.h"
 
-int32_t TGame::SaveGame(const std::string&, int32_t) { return 0; }
+namespace {
 
-int32_t TGame::LoadGame(int32_t) { return 0; }
+constexpr int64_t kCameraBytes = 48;
+constexpr int64_t kGameStateBytes = 21;
+
+std::string SlotPath(int32_t slot) { return "Saves/SaveGame" + std::to_string(slot) + ".sav"; }
+
+// Snow is made afresh by every level load and never saved.
+bool Persisted(const std::shared_ptr<TLevelObject>& o) {
+  return o->ClassID != 0 && !dynamic_cast<TSnowMaker*>(o.get()) && !dynamic_cast<TSnowFlake*>(o.get());
+}
+
+void WriteObjects(TObjectList& list, const TStreamPtr& s) {
+  int32_t count = 0;
+  list.ForEach([&](const std::shared_ptr<TLevelObject>& o) { count += Persisted(o) ? 1 : 0; });
+  s->WriteInt(count);
+  list.ForEach([&](const std::shared_ptr<TLevelObject>& o) {
+    if (Persisted(o)) WriteObject(o, s);
+  });
+}
+
+// One level of a save before it is played: the map, its camera and objects.
+struct TSavedLevel {
+  std::shared_ptr<TLevelMap> Map;
+  std::shared_ptr<TCamera> Cam;
+  std::vector<std::shared_ptr<TLevelObject>> Objects;
+  std::shared_ptr<TPlayer> Player;
+};
+
+// A level block that fits the file, whose tile set and background exist.
+bool ReadSavedMap(const TRecordReaderPtr& r, TSavedLevel& level) {
+  if (!LevelBlockFits(*r)) return false;
+  auto map = std::shared_ptr<TLevelMap>(TLevelMap::Create());
+  map->StructVersion = 4;
+  if (map->ReadLevel(r) != 0 || r->CutShort()) return false;
+  if (GetFileType("Data/Tileset/" + map->Tileset + ".til") != 1) return false;
+  if (!map->Background.empty() && GetFileType("Data/Graphics/Backgrounds/" + map->Background + ".png") != 1)
+    return false;
+  level.Map = map;
+  return true;
+}
+
+// The camera glides ScrollStep pixels a frame, one at a time.
+bool ReadSavedCamera(const TRecordReaderPtr& r, TSavedLevel& level) {
+  if (r->Left() < kCameraBytes) return false;
+  auto cam = std::make_shared<TCamera>();
+  cam->ReadState(r);
+  if (cam->ScrollStep < 0 || cam->ScrollStep > MAX_LEVEL_SIZE * GlobalConsts.TILE_WIDTH) return false;
+  level.Cam = cam;
+  return true;
+}
+
+// Every record must make its object; a save without a player cannot be played.
+bool ReadSavedObjects(const TRecordReaderPtr& r, TSavedLevel& level) {
+  if (r->Left() < 4) return false;
+  const int32_t count = r->ReadInt();
+  if (count < 0 || count > r->Left() / 4) return false;  // each record holds its class number at least
+  for (int32_t i = 0; i < count; ++i) {
+    std::shared_ptr<TLevelObject> o = ReadObject(r);
+    if (!o || r->CutShort()) return false;
+    if (auto player = std::dynamic_pointer_cast<TPlayer>(o)) level.Player = player;
+    level.Objects.push_back(o);
+  }
+  return level.Player != nullptr;
+}
+
+bool ReadSavedLevel(const TRecordReaderPtr& r, TSavedLevel& level) {
+  return ReadSavedMap(r, level) && ReadSavedCamera(r, level) && ReadSavedObjects(r, level);
+}
+
+}  // namespace
+
+int32_t TGame::SaveGame(const std::string& title, int32_t slot) {
+  auto bytes = CreateMemoryStream();
+  TStreamPtr s = BigEndianStream(bytes);
+  WriteLengthString(s, title);
+  WriteLengthString(s, StoredPathForm(CurrentLevel, AppDir()));
+  if (Map) Map->WriteLevel(s, LAYER_ALL);
+  if (Cam) Cam->WriteState(s);
+  Gamestate->WriteState(s);
+  if (ActorList) WriteObjects(*ActorList, s);
+  else s->WriteInt(0);
+  if (WorldMap) {
+    WorldMap->WriteLevel(s, LAYER_ALL);
+    if (WorldCam) WorldCam->WriteState(s);
+    if (WorldActorList) WriteObjects(*WorldActorList, s);
+    else s->WriteInt(0);
+  }
+  // Written whole or not at all: the slot's earlier save survives a failure.
+  if (!ReplaceFileWith(SlotPath(slot), bytes->Data())) {
+    LogWriteLine("SaveGame " + std::to_string(slot) + " could not be written!");
+    Rend->ShowMsg(Config->Language->MsgNotSaved, 1);
+    FlushKeys();
+    return -1;
+  }
+  return 0;
+}
+
+int32_t TGame::LoadGame(int32_t slot) {
+  FreeGame();
+  const TLanguage& lang = *Config->Language;
+  LogWriteLine("Loading SaveGame...");
+  const std::string path = SlotPath(slot);
+  TStreamPtr file = ReadFileChecked(path, 0, 0);
+  if (!file) return -1;
+  auto r = std::make_shared<TRecordReader>(file);
+
+  auto refuse = [&](const std::string& why) {
+    file->Close();
+    FreeGame();
+    LogWriteLine("SaveGame refused: " + why);
+    Rend->ShowMsg(lang.MsgNotLoaded, 1);
+    FlushKeys();
+    return -1;
+  };
+
+  std::string title, stored;
+  if (!ReadRecordText(*r, title)) return refuse("damaged title");
+  LogWriteLine("SaveGame title is \"" + title + "\"");
+  LogWriteLine("Loading current level...");
+  if (!ReadRecordText(*r, stored)) return refuse("damaged level path");
+  if (AcceptedLevelPath(stored).empty()) return refuse("the level path names no level of Data/Levels/");
+  TSavedLevel level;
+  if (!ReadSavedMap(r, level) || !ReadSavedCamera(r, level)) return refuse("damaged level");
+  if (r->Left() < kGameStateBytes) return refuse("damaged game state");
+  Gamestate->ReadState(r);
+  if (!ReadSavedObjects(r, level)) return refuse("damaged objects, or no player");
+  TSavedLevel world;
+  const bool hasWorld = r->Left() > 0;
+  if (hasWorld) {
+    LogWriteLine("Loading world map...");
+    if (!ReadSavedLevel(r, world)) return refuse("damaged world map");
+    if (r->Left() > 0) return refuse("bytes after the world map");
+  }
+  file->Close();
+
+  // Every byte has been read and checked: the saved game takes over.
+  CurrentLevel = stored;
+  Gamestate->ActionQueue = std::make_unique<TActionQueue>();
+  auto place = [&](TSavedLevel& l, std::shared_ptr<TObjectList>& list) {
+    l.Map->LoadTileset();
+    list = std::make_shared<TObjectList>();
+    for (auto& o : l.Objects) {
+      o->Init(l.Map.get(), Snd, l.Cam.get(), ResMan, list.get());
+      o->LoadSounds();
+      o->LoadSprites();
+      list->Add(o);
+    }
+    l.Player->GameState = Gamestate.get();
+  };
+  auto background = [&](const TLevelMap& map) {
+    return map.Background.empty() ? nullptr : ResMan->GetImage("Data/Graphics/Backgrounds/" + map.Background + ".png");
+  };
+
+  Map = level.Map;
+  Cam = level.Cam;
+  Snd->LoadMusic(Map->Music.empty() ? nullptr : ResMan->GetSound("Data/Music/" + Map->Music, SOUND_LOOP));
+  BGImage = background(*Map);
+  place(level, ActorList);
+  Player = level.Player;
+  Gamestate->Player = Player;
+  const TLevelName name = LevelNameOf(Gamestate->MapOn, lang);
+  Title = name.Title.empty() ? Map->Title : name.Title;
+  Message = name.Message.empty() ? ReplacePlaceholder(lang.MsgEnterMap, "%1", Title) : name.Message;
+  LogWriteLine("Finished loading current level!");
+
+  if (hasWorld) {
+    WorldMap = world.Map;
+    WorldCam = world.Cam;
+    WorldBGImage = background(*WorldMap);
+    place(world, WorldActorList);
+    WorldPlayer = world.Player;
+    WorldmapTitle = lang.WorldmapTitle.empty() ? WorldMap->Title : lang.WorldmapTitle;
+    WorldmapMessage =
+        lang.WorldmapMessage.empty() ? ReplacePlaceholder(lang.MsgEnterMap, "%1", WorldmapTitle) : lang.WorldmapMessage;
+    LogWriteLine("Finished loading world map!");
+  }
+  GameType = GAMETYPE_PLAY;
+  return 0;
+}

@@ -3,5 +3,11 @@
 // and relative to the program folder when it lies inside it.
 #include <string>
 
-// programDir without a trailing separator.
+// programDir without a trailing separator. Only a leading programDir
+// followed by a separator (or the whole path) is removed.
 std::string StoredPathForm(const std::string& path, const std::string& programDir);
+
+// A stored level path read from a save or a demo is played only when it is
+// relative, names no "..", lies under Data/Levels/ and that file exists
+// (case ignored). The existing file's path, or "" when it is refused.
+std::string AcceptedLevelPath(const std::string& stored);
