@@ -36,6 +36,14 @@ class FrontEndRun : public ::testing::Test {
   TScratchDir Dir;
 };
 
+// The title at the head of a save file's bytes.
+std::string ReadSaveTitleOf(const std::string& bytes) {
+  if (bytes.size() < 4) return "?";
+  const std::size_t n = (static_cast<unsigned char>(bytes[0]) << 24) | (static_cast<unsigned char>(bytes[1]) << 16) |
+                        (static_cast<unsigned char>(bytes[2]) << 8) | static_cast<unsigned char>(bytes[3]);
+  return n <= bytes.size() - 4 ? bytes.substr(4, n) : "?";
+}
+
 // From the menu that /skipintro opens: NEW GAME, the normal skill, into the level.
 const char* kNewNormalGame =
     "wait 5\nsnap menu.png\n"
@@ -102,4 +110,33 @@ TEST_F(FrontEndRun, WithoutInputTheTitleCycleRunsItsStepsUntilTheScriptEnds) {
     EXPECT_FALSE(Dir.Read(snap).empty()) << snap;
   EXPECT_NE(Dir.Read("engine.png"), Dir.Read("title.png"));
   EXPECT_NE(Dir.Read("title.png"), Dir.Read("scroller.png"));
+}
+
+// Saving waits for the session's save games; the run is ready for them.
+TEST_F(FrontEndRun, DISABLED_SavesIntoSlotsFromTheMenuAndASecondRunLoadsOne) {
+  const std::string saveMenu = "press 13\nwait 5\n";  // SAVE GAME is selected after the first visit
+  const TRunResult first = Run(
+      {"/skipintro"},
+      std::string(kNewNormalGame) + "press 27\nwait 60\n" +
+          "press 40\nwait 3\npress 40\nwait 3\n" + saveMenu +
+          "press 13\nwait 5\ntype MY SAVE\\n\nwait 20\n" +            // slot 0, a title
+          saveMenu + "press 40\nwait 3\npress 13\nwait 5\ntype NOPE\\e\nwait 10\n" +  // slot 1, Esc: nothing
+          "press 40\nwait 3\npress 13\nwait 5\ntype \\n\nwait 20\n" +  // slot 2, no title
+          "press 27\nwait 5\npress 89\nwait 5\n");
+  EXPECT_EQ(first.ExitCode, 0);
+  EXPECT_EQ(ReadSaveTitleOf(Dir.Read("Saves/SaveGame0.sav")), "MY SAVE");
+  EXPECT_FALSE(Dir.Exists("Saves/SaveGame1.sav"));
+  ASSERT_TRUE(Dir.Exists("Saves/SaveGame2.sav"));
+  EXPECT_EQ(ReadSaveTitleOf(Dir.Read("Saves/SaveGame2.sav")), "");
+
+  // LOAD GAME, the third slot (listed as empty), into the level.
+  const TRunResult second = Run({"/skipintro"}, "wait 5\npress 40\nwait 3\npress 13\nwait 5\nsnap slots.png\n"
+                                                "press 40\nwait 3\npress 40\nwait 3\npress 13\nwait 200\n"
+                                                "snap loaded.png\npress 27\nwait 60\nsnap menu.png\n"
+                                                "press 27\nwait 5\npress 89\nwait 5\n");
+  EXPECT_EQ(second.ExitCode, 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("Reading file \"Data/Levels/glade.map\""), std::string::npos);
+  EXPECT_NE(Dir.Read("loaded.png"), Dir.Read("menu.png"));
+  EXPECT_EQ(LastLogLine(), "Terminating program...");
 }
