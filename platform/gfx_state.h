@@ -27,6 +27,9 @@ struct TGfxState {
   bool VSync = false;
   std::uint64_t LastPresentTicks = 0;
   bool MouseHidden = false;
+  // Where the back buffer shows in the window (window pixels): all of it,
+  // unless a full-screen mode is shown scaled on a screen of another size.
+  SDL_Rect Shown{0, 0, 0, 0};
 
   TRgb Color{255, 255, 255};
   float Alpha = 1.0f;
@@ -47,6 +50,9 @@ SDL_Renderer* DrawTarget();
 
 // Makes SDL's video subsystem ready (dummy driver when headless); false on failure.
 bool InitVideo();
+
+// A mouse position in window pixels as a pixel of the open mode.
+SDL_Point WindowToMode(int x, int y);
 
 // First pixel whose centre lies at or right of the edge: how extents snap to
 // pixels. Held to +-kFarEdge (NaN gives -kFarEdge).

@@ -5,6 +5,7 @@
 #include "platform/gfx_state.h"
 #include "platform/headless.h"
 #include "platform/latin1.h"
+#include "platform/picture_fit.h"
 #include "platform/system.h"
 #include "platform/window.h"
 
@@ -16,20 +17,21 @@ int DesktopHz(int display) {
   return 60;
 }
 
-// The full-screen mode SDL should switch to for the request.
+// The display's own mode of exactly the request's size (the closest rate),
+// or false when the display has none and the picture must be scaled instead.
 bool FindDisplayMode(int width, int height, int hz, SDL_DisplayMode& out) {
   SDL_DisplayMode want{};
   want.w = width;
   want.h = height;
   want.refresh_rate = hz;
-  return SDL_GetClosestDisplayMode(0, &want, &out) != nullptr;
+  return SDL_GetClosestDisplayMode(0, &want, &out) != nullptr && out.w == width && out.h == height;
 }
 
 bool CreateRenderer(TGfxState& g, int hz) {
   Uint32 base = SDL_RENDERER_TARGETTEXTURE;
-  if (!IsHeadless()) {
+  if (UseDisplay()) {
     // Vsync paces only when the display runs at the mode's rate.
-    bool vsync = DesktopHz(0) == hz;
+    bool vsync = DesktopHz(0) == hz && !IsHeadless();
     Uint32 flags = base | SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     g.Renderer.reset(SDL_CreateRenderer(g.Window.get(), -1, flags));
     if (g.Renderer) {
@@ -71,15 +73,27 @@ std::shared_ptr<TGraphics> OpenGraphics(int width, int height, int depth, int hz
   if (width <= 0 || height <= 0 || !InitVideo()) return nullptr;
   TGfxState& g = Gfx();
   // Headless, a full-screen request opens a plain window on the dummy display.
-  bool fullscreen = depth != 0 && !IsHeadless();
+  bool fullscreen = depth != 0 && UseDisplay();
+  SDL_DisplayMode dm;
+  bool exact = fullscreen && FindDisplayMode(width, height, hz, dm);
   std::string title = Latin1ToUtf8(AppTitle());
-  g.Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  fullscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
-  if (!g.Window) return nullptr;
-  if (fullscreen) {
+  if (fullscreen && !exact) {
+    // No such mode: the desktop stays as it is and the picture is scaled into
+    // it. The window is made the desktop's size from the start, so that it
+    // covers the screen even where no window manager resizes it.
+    SDL_Rect desk{0, 0, width, height};
+    SDL_GetDisplayBounds(0, &desk);
+    g.Window.reset(SDL_CreateWindow(title.c_str(), desk.x, desk.y, desk.w, desk.h,
+                                    SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS));
+    if (!g.Window) return nullptr;
+  } else {
+    g.Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    fullscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
+    if (!g.Window) return nullptr;
+  }
+  if (exact) {
     // The display mode (and its rate) must be chosen before going full screen.
-    SDL_DisplayMode dm;
-    if (FindDisplayMode(width, height, hz, dm)) SDL_SetWindowDisplayMode(g.Window.get(), &dm);
+    SDL_SetWindowDisplayMode(g.Window.get(), &dm);
     if (SDL_SetWindowFullscreen(g.Window.get(), SDL_WINDOW_FULLSCREEN) != 0) {
       g.Window.reset();
       return nullptr;
@@ -103,6 +117,9 @@ std::shared_ptr<TGraphics> OpenGraphics(int width, int height, int depth, int hz
   g.Mode = TGraphics{width, height, depth, rate, flags};
   g.Open = true;
   g.Viewport = {0, 0, width, height};
+  int winW = width, winH = height;
+  SDL_GetWindowSize(g.Window.get(), &winW, &winH);
+  g.Shown = FitPicture(winW, winH, width, height);
   SDL_RenderSetClipRect(g.Renderer.get(), &g.Viewport);
   SDL_SetRenderDrawBlendMode(g.Renderer.get(), SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(g.Renderer.get(), 0, 0, 0, 255);
@@ -126,6 +143,13 @@ void CloseGraphics() {
 
 int GraphicsWidth() { return Gfx().Open ? Gfx().Mode.Width : 0; }
 int GraphicsHeight() { return Gfx().Open ? Gfx().Mode.Height : 0; }
+
+SDL_Point WindowToMode(int x, int y) {
+  TGfxState& g = Gfx();
+  if (!g.Open || (g.Shown.x == 0 && g.Shown.y == 0 && g.Shown.w == g.Mode.Width && g.Shown.h == g.Mode.Height))
+    return {x, y};
+  return OutputToPicture(x, y, g.Shown, g.Mode.Width, g.Mode.Height);
+}
 
 SDL_Window* CurrentWindow() { return Gfx().Window.get(); }
 

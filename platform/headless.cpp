@@ -70,11 +70,20 @@ bool AudioDriverAsked() {
 
 bool UseAudioDevice() { return !IsHeadless() || AudioDriverAsked(); }
 
+bool UseDisplay() {
+  static const bool real = [] {
+    const char* v = std::getenv("SDL_VIDEODRIVER");
+    return v != nullptr && std::string(v) != "dummy" && std::string(v) != "offscreen";
+  }();
+  return !IsHeadless() || real;
+}
+
 bool InitSdlSubsystem(std::uint32_t flags) {
   static bool prepared = false;
   if (!prepared) {
     prepared = true;
     AudioDriverAsked();
+    UseDisplay();
     if (IsHeadless()) {
       setenv("SDL_VIDEODRIVER", "dummy", 0);
       setenv("SDL_AUDIODRIVER", "dummy", 0);

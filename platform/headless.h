@@ -16,6 +16,11 @@ bool InitSdlSubsystem(std::uint32_t flags);
 // then follows the virtual clock instead of a device.
 bool UseAudioDevice();
 
+// False in headless runs, unless SDL_VIDEODRIVER names a real driver: the
+// window, full screen and renderer are then the real ones while the script
+// and the virtual clock still drive the program.
+bool UseDisplay();
+
 // One line to the transcript (TARNOVEX_TRANSCRIPT) when one is written.
 void TranscriptLine(const std::string& line);
 // A text made one transcript line: line breaks become "\n".

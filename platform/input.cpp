@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gfx_state.h"
 #include "platform/headless.h"
 #include "platform/headless_session.h"
 #include "platform/input_state.h"
@@ -68,10 +69,12 @@ void Handle(const SDL_Event& e) {
     case SDL_KEYDOWN: HandleKey(e.key, true); break;
     case SDL_KEYUP: HandleKey(e.key, false); break;
     case SDL_TEXTINPUT: HandleText(e.text.text); break;
-    case SDL_MOUSEMOTION:
-      in.MouseX = e.motion.x;
-      in.MouseY = e.motion.y;
+    case SDL_MOUSEMOTION: {
+      SDL_Point p = WindowToMode(e.motion.x, e.motion.y);
+      in.MouseX = p.x;
+      in.MouseY = p.y;
       break;
+    }
     case SDL_MOUSEBUTTONDOWN: in.PressMouse(MouseButtonOf(e.button.button)); break;
     case SDL_MOUSEBUTTONUP: in.ReleaseMouse(MouseButtonOf(e.button.button)); break;
     case SDL_JOYBUTTONDOWN:

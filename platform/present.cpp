@@ -5,6 +5,7 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/image_data.h"
+#include "platform/picture_fit.h"
 
 namespace {
 
@@ -36,6 +37,28 @@ void ReadBack(int x, int y, int width, int height, TPixmap& out, int ox, int oy)
   }
 }
 
+// Copies the back buffer to the window: the whole window when the sizes
+// match, else scaled with its aspect kept between black bars. The mouse maps
+// back through the same rectangle.
+void ShowBackBuffer(TGfxState& g, SDL_Renderer* r) {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  SDL_GetWindowSize(g.Window.get(), &winW, &winH);
+  if (outW == g.Mode.Width && outH == g.Mode.Height) {
+    g.Shown = {0, 0, winW, winH};
+    SDL_RenderCopy(r, g.BackBuffer.get(), nullptr, nullptr);
+    return;
+  }
+  SDL_Rect dst = FitPicture(outW, outH, g.Mode.Width, g.Mode.Height);
+  g.Shown = FitPicture(winW, winH, g.Mode.Width, g.Mode.Height);
+  Uint8 cr, cg, cb, ca;
+  SDL_GetRenderDrawColor(r, &cr, &cg, &cb, &ca);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
+  SDL_RenderCopy(r, g.BackBuffer.get(), nullptr, &dst);
+}
+
 }  // namespace
 
 void PresentFrame(int sync) {
@@ -43,7 +66,7 @@ void PresentFrame(int sync) {
   if (SDL_Renderer* r = DrawTarget()) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderCopy(r, g.BackBuffer.get(), nullptr, nullptr);
+    ShowBackBuffer(g, r);
     if (sync != 0 && !g.VSync && !IsHeadless()) PaceToRate(g);
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g.BackBuffer.get());
