@@ -30,6 +30,7 @@ struct THeadlessSession {
   int WaitLeft = 0;
   std::vector<int> KeysToRelease;     // pressed this frame, up on the next
   std::vector<int> ButtonsToRelease;  // clicked this frame
+  std::vector<int> JoyButtonsToRelease;
   std::deque<int> CharsToType;        // one a frame
 
   std::deque<TQueuedAnswer> Answers;

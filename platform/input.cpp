@@ -12,6 +12,7 @@
 #include "platform/input_state.h"
 #include "platform/keymap.h"
 #include "platform/latin1.h"
+#include "platform/script_joystick.h"
 #include "platform/system.h"
 
 namespace {
@@ -20,15 +21,18 @@ struct TJoystickCloser {
 };
 using TJoystickHandle = std::unique_ptr<SDL_Joystick, TJoystickCloser>;
 
-// Headless runs see no joystick, so that a pad on the test machine changes nothing.
+// Headless runs see only the script's joystick, so that a pad on the test
+// machine changes nothing.
 bool JoysticksReady() {
-  static const bool ready = !IsHeadless() && InitSdlSubsystem(SDL_INIT_JOYSTICK);
+  if (IsHeadless()) return ScriptUsesJoystick() && ScriptJoystick() != nullptr;
+  static const bool ready = InitSdlSubsystem(SDL_INIT_JOYSTICK);
   return ready;
 }
 
 SDL_Joystick* Joystick(int port) {
   static TJoystickHandle first;
   if (port != 0 || !JoysticksReady()) return nullptr;
+  if (IsHeadless()) return ScriptJoystick();
   if (!first && SDL_NumJoysticks() > 0) first.reset(SDL_JoystickOpen(0));
   return first.get();
 }
@@ -180,7 +184,10 @@ void FlushMouse() {
   InputState().ClearMouse();
 }
 
-int JoystickCount() { return JoysticksReady() ? std::max(0, SDL_NumJoysticks()) : 0; }
+int JoystickCount() {
+  if (IsHeadless()) return JoysticksReady() ? 1 : 0;
+  return JoysticksReady() ? std::max(0, SDL_NumJoysticks()) : 0;
+}
 
 float JoyX(int port) {
   if (!Joystick(port)) return 0;

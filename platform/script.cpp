@@ -9,6 +9,7 @@
 #include "platform/headless_session.h"
 #include "platform/input_state.h"
 #include "platform/pixmap.h"
+#include "platform/script_joystick.h"
 #include "platform/system.h"
 
 namespace {
@@ -76,6 +77,27 @@ void Warn(const TScriptCommand& c, const std::string& what) {
   PrintError("script line " + std::to_string(c.Line) + ": " + what + ": " + c.Name + " " + c.Args);
 }
 
+// "joy axis A V" (A 0 x, 1 y; V in -1..1), "joy down B", "joy up B",
+// "joy press B" (down for one frame).
+void RunJoy(THeadlessSession& s, const TScriptCommand& c) {
+  std::istringstream in(c.Args);
+  std::string what;
+  in >> what;
+  if (what == "axis") {
+    int axis = -1;
+    float value = 0;
+    if (in >> axis >> value) return SetScriptJoyAxis(axis, value);
+  } else if (what == "down" || what == "up" || what == "press") {
+    int button = -1;
+    if (in >> button) {
+      SetScriptJoyButton(button, what != "up");
+      if (what == "press") s.JoyButtonsToRelease.push_back(button);
+      return;
+    }
+  }
+  Warn(c, "unknown joystick command");
+}
+
 // Runs one command; "wait" stops the batch by setting the frames to wait.
 void Run(THeadlessSession& s, const TScriptCommand& c) {
   TInputState& in = InputState();
@@ -110,6 +132,8 @@ void Run(THeadlessSession& s, const TScriptCommand& c) {
   } else if (c.Name == "click" && !n.empty()) {
     in.PressMouse(n[0]);
     s.ButtonsToRelease.push_back(n[0]);
+  } else if (c.Name == "joy") {
+    RunJoy(s, c);
   } else if (c.Name == "answer") {
     std::string a = Trim(c.Args);
     if (a == "yes") s.Answers.push_back(TQueuedAnswer::Yes);
@@ -135,7 +159,7 @@ void RunDue(THeadlessSession& s) {
 
 bool Finished(const THeadlessSession& s) {
   return s.Next >= s.Script.size() && s.WaitLeft == 0 && s.KeysToRelease.empty() &&
-         s.ButtonsToRelease.empty() && s.CharsToType.empty();
+         s.ButtonsToRelease.empty() && s.JoyButtonsToRelease.empty() && s.CharsToType.empty();
 }
 }  // namespace
 
@@ -171,8 +195,10 @@ void ScriptFrame(THeadlessSession& s) {
   TInputState& in = InputState();
   for (int key : s.KeysToRelease) in.ReleaseKey(key);
   for (int button : s.ButtonsToRelease) in.ReleaseMouse(button);
+  for (int button : s.JoyButtonsToRelease) SetScriptJoyButton(button, false);
   s.KeysToRelease.clear();
   s.ButtonsToRelease.clear();
+  s.JoyButtonsToRelease.clear();
   TypeNextChar(s);
   if (s.WaitLeft > 0) --s.WaitLeft;
   RunDue(s);

@@ -137,3 +137,27 @@ TEST_F(Input, NoJoystickInHeadlessRuns) {
   EXPECT_FALSE(JoyDown(0));
   EXPECT_EQ(JoyHit(1), 0);
 }
+
+// The script's joystick is SDL's virtual one: its values come back through
+// SDL's joystick events like a real pad's.
+TEST_F(Input, ScriptJoystickDrivesAxesAndButtons) {
+  RestartHeadlessSession(
+      "joy axis 0 1\njoy down 0\njoy press 2\nwait 1\n"
+      "joy axis 0 -0.5\njoy axis 1 0.75\njoy up 0\nwait 5\n");
+  EXPECT_EQ(JoystickCount(), 1);
+  EXPECT_FLOAT_EQ(JoyX(), 1.0f);
+  EXPECT_FLOAT_EQ(JoyY(), 0.0f);
+  EXPECT_TRUE(JoyDown(0));
+  EXPECT_TRUE(JoyDown(2));
+  EXPECT_EQ(JoyHit(2), 1);
+  EXPECT_EQ(JoyHit(2), 0);
+  OnFramePresented(60);
+  EXPECT_NEAR(JoyX(), -0.5f, 0.001f);
+  EXPECT_NEAR(JoyY(), 0.75f, 0.001f);
+  EXPECT_FALSE(JoyDown(0));
+  EXPECT_FALSE(JoyDown(2)) << "a press lasts one frame";
+  EXPECT_EQ(JoyHit(2), 0);
+  EXPECT_EQ(JoyX(1), 0.0f) << "only port 0 exists";
+  RestartHeadlessSession("");
+  EXPECT_EQ(JoystickCount(), 0) << "a script without joy commands sees no joystick";
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/pixmap.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void CopyEpisode(const TScratchDir& dir) {
+  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
+  fs::copy(fs::path(bin ? bin : ".") / "Data", dir.Path / "Data", fs::copy_options::recursive);
+}
+
+// The leftmost column and the top row of the hero's red shirt in a snapshot;
+// -1 when it does not show.
+struct TEdge {
+  int Left = -1, Top = -1;
+};
+TEdge ShirtOf(const std::string& file) {
+  TEdge e;
+  auto pic = LoadPixmap(file);
+  if (!pic) return e;
+  for (int y = 0; y < pic->Height; ++y)
+    for (int x = 0; x < pic->Width; ++x)
+      if ((pic->ReadPixel(x, y) & 0xFFFFFF) == 0xFC5454) {
+        if (e.Left < 0 || x < e.Left) e.Left = x;
+        if (e.Top < 0) e.Top = y;
+      }
+  return e;
+}
+
+// A new game reaches the glade by keyboard; there the stick walks the hero
+// right and its first button jumps, through the level loop's joystick path.
+TEST(JoystickRun, TheStickWalksAndItsButtonJumpsInTheGlade) {
+  TScratchDir dir;
+  CopyEpisode(dir);
+  const std::string script =
+      "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n"  // NEW GAME, normal skill
+      "wait 40\n"
+      "down 39\ndown 38\nwait 12\nup 39\nwait 14\nup 38\n"  // the map hero into the glade
+      "press 32\nwait 60\nsnap stand.png\n"
+      "joy axis 0 0.9\nwait 20\njoy axis 0 0.1\nwait 5\nsnap walked.png\n"  // 0.1 is inside the dead zone
+      "joy down 0\nwait 8\nsnap jump.png\njoy up 0\n"
+      "wait 60\nsnap landed.png\n"
+      "press 27\nwait 30\n";
+  TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, script);
+  EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
+  ASSERT_NE(dir.Read("log.txt").find("glade.map\" ... OK"), std::string::npos);
+  const TEdge stand = ShirtOf(dir.File("stand.png"));
+  const TEdge walked = ShirtOf(dir.File("walked.png"));
+  const TEdge jump = ShirtOf(dir.File("jump.png"));
+  const TEdge landed = ShirtOf(dir.File("landed.png"));
+  ASSERT_GE(stand.Left, 0);
+  ASSERT_GE(walked.Left, 0);
+  ASSERT_GE(jump.Top, 0);
+  ASSERT_GE(landed.Top, 0);
+  // Two virtual pixels a frame for 20 frames, doubled in the window.
+  EXPECT_GE(walked.Left - stand.Left, 60) << stand.Left << " " << walked.Left;
+  EXPECT_LE(walked.Left - stand.Left, 90) << stand.Left << " " << walked.Left;
+  EXPECT_GE(walked.Top - jump.Top, 60) << walked.Top << " " << jump.Top;
+  EXPECT_LE(std::abs(landed.Top - walked.Top), 4) << walked.Top << " " << landed.Top;
+}
+
+}  // namespace
