@@ -27,7 +27,7 @@ bool ReplaceWholeFile(const std::string& url, const std::string& bytes) {
   const std::string temporary = target + ".tmp";
   if (!WriteWholeFile(temporary, bytes)) {
     std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+    if (std::filesystem::is_regular_file(temporary, ignored)) std::filesystem::remove(temporary, ignored);
     return false;
   }
   std::error_code error, ignored;
