@@ -32,6 +32,11 @@ class TImageFont {
 namespace {
 
 constexpr int kPictureWidth = 1024;
+// A font file can ask for glyphs of any size: larger ones are left without a
+// picture (they keep their advance), and the glyph picture stops growing
+// here (16 MB), whatever the file and size.
+constexpr int kMaxGlyphSide = 512;
+constexpr int kMaxPictureHeight = 4096;
 
 struct TFreeTypeLibrary {
   FT_Library Library = nullptr;
@@ -97,7 +102,8 @@ std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize,
 
   // Render every character, then pack the bitmaps in rows. Unsmoothed fonts get
   // one-bit glyphs: grey edges would break up under the mask mode's alpha test.
-  FT_Int32 loadFlags = FT_LOAD_RENDER | ((style & SMOOTHFONT) ? 0 : FT_LOAD_TARGET_MONO);
+  const bool mono = (style & SMOOTHFONT) == 0;
+  const FT_Int32 loadFlags = mono ? FT_LOAD_TARGET_MONO : FT_LOAD_DEFAULT;
   std::array<TRendered, 256> bitmaps;
   int penX = 0, penY = 0, rowHeight = 0;
   for (int c = 0; c < 256; ++c) {
@@ -106,16 +112,20 @@ std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize,
     FT_GlyphSlot slot = face->glyph;
     TImageFont::TGlyph& g = font->Glyphs[c];
     g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    g.Left = slot->bitmap_left;
-    g.Top = slot->bitmap_top;
-    bitmaps[c] = Coverage(slot->bitmap);
-    int w = bitmaps[c].Width, h = bitmaps[c].Height;
-    if (w == 0 || h == 0) continue;
+    // Measured before rendering, so a huge glyph costs no bitmap at all.
+    if (slot->metrics.width > (kMaxGlyphSide << 6) || slot->metrics.height > (kMaxGlyphSide << 6)) continue;
+    if (FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) continue;
+    const int w = static_cast<int>(slot->bitmap.width), h = static_cast<int>(slot->bitmap.rows);
+    if (w == 0 || h == 0 || w > kMaxGlyphSide || h > kMaxGlyphSide) continue;
     if (penX + w + 1 > kPictureWidth) {
       penX = 0;
       penY += rowHeight + 1;
       rowHeight = 0;
     }
+    if (penY + h > kMaxPictureHeight) continue;  // no room left: no picture
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    bitmaps[c] = Coverage(slot->bitmap);
     g.Source = {penX, penY, w, h};
     penX += w + 1;
     rowHeight = std::max(rowHeight, h);

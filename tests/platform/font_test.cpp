@@ -1,6 +1,14 @@
 // Fonts: the embedded TrueType fonts rendered through the current image font.
 #include "platform/font.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/stream.h"
 #include "tests/support/embedded_resources.h"
+#include "tests/support/memory_bound.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_fixture.h"
 
 class Fonts : public TScreenTest {
@@ -64,4 +72,47 @@ TEST_F(Fonts, TextTakesTheColourAndScaleStretchesGlyphsNotThePosition) {
   EXPECT_EQ(two.X1 - two.X0 + 1, 2 * (one.X1 - one.X0 + 1));
   EXPECT_EQ(two.Y1 - two.Y0 + 1, 2 * (one.Y1 - one.Y0 + 1));
   EXPECT_EQ(TextWidth("H"), width) << "measures stay in font pixels";
+}
+
+namespace {
+
+// The embedded font with its units per em patched to 16: every glyph then
+// comes out many times larger than the size asked for.
+std::string FontWithUnitsPerEm(uint16_t units) {
+  std::vector<uint8_t> bytes;
+  EXPECT_TRUE(LoadFileBytes("incbin::incbin/font.ttf", bytes));
+  const auto u16 = [&](std::size_t at) { return static_cast<uint32_t>(bytes[at] << 8 | bytes[at + 1]); };
+  const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+  const uint32_t tables = u16(4);
+  for (uint32_t i = 0; i < tables; ++i) {
+    const std::size_t record = 12 + 16 * i;
+    if (std::string(bytes.begin() + record, bytes.begin() + record + 4) != "head") continue;
+    const std::size_t head = u32(record + 8);
+    bytes[head + 18] = static_cast<uint8_t>(units >> 8);
+    bytes[head + 19] = static_cast<uint8_t>(units);
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+TEST_F(Fonts, GlyphsLargerThanTheGlyphPictureAreLeftOutAndAFontsMemoryIsBounded) {
+  TScratchDir dir(true);
+  dir.Write("huge.ttf", FontWithUnitsPerEm(16));
+  for (int size : {16, 45}) {
+    for (int style : {1, SMOOTHFONT}) {
+      SCOPED_TRACE(std::to_string(size) + " " + std::to_string(style));
+      // Unbounded, size 45 takes over 2 GB for its glyph pictures.
+      EXPECT_TRUE(RunsWithinMemory(std::size_t{256} << 20, [&] { LoadImageFont("huge.ttf", size, style); }));
+      auto font = LoadImageFont("huge.ttf", size, style);
+      ASSERT_TRUE(font);
+      SetImageFont(font);
+      // Every character drawn: none may reach outside the glyph picture.
+      std::string all;
+      for (int c = 32; c < 256; ++c) all += static_cast<char>(c);
+      DrawText(all, 0, 0);
+      EXPECT_GT(TextWidth("A"), 0);  // the advances stay
+    }
+  }
+  SetImageFont(nullptr);
 }
