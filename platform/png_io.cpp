@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct TPngHandle {
   bool Ready() const { return Png && Info; }
 };
 
+constexpr png_uint_32 kMaxPngSide = 16384;
+constexpr std::uint64_t kMaxPngPixels = std::uint64_t{1} << 26;  // 256 MB of RGBA
+
 // Decodes into pixmap (allocated here); false on any libpng error.
 bool DecodePng(const std::vector<std::uint8_t>& bytes, TPixmap& pixmap) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return false;
@@ -67,7 +71,10 @@ bool DecodePng(const std::vector<std::uint8_t>& bytes, TPixmap& pixmap) {
   png_set_read_fn(png, &src, ReadFromMemory);
   png_read_info(png, info);
   png_uint_32 w = png_get_image_width(png, info), height = png_get_image_height(png, info);
-  if (w > 32768 || height > 32768) png_error(png, "PNG too large");
+  // The pixels are allocated from the header before any are read: a few
+  // damaged bytes must not claim gigabytes. No picture here comes near this.
+  if (w > kMaxPngSide || height > kMaxPngSide || std::uint64_t{w} * height > kMaxPngPixels)
+    png_error(png, "PNG too large");
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);

@@ -1,10 +1,17 @@
 // Pixel buffers and their PNG files.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "platform/pixmap.h"
+#include "tests/support/memory_bound.h"
 
 namespace {
 std::string TempPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
@@ -54,4 +61,45 @@ TEST(Pixmaps, BadFilesAndTargetsFail) {
   std::remove(path.c_str());
   EXPECT_FALSE(SavePixmapPNG(CreatePixmap(2, 2), "no/such/folder/x.png", 9));
   EXPECT_FALSE(SavePixmapPNG(nullptr, TempPath("tarnovex_null.png"), 9));
+}
+
+namespace {
+
+void Chunk(std::string& png, const char* type, const std::string& data) {
+  const uint32_t n = static_cast<uint32_t>(data.size());
+  for (int s = 24; s >= 0; s -= 8) png += static_cast<char>(n >> s);
+  const std::string body = std::string(type, 4) + data;
+  png += body;
+  const uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+  for (int s = 24; s >= 0; s -= 8) png += static_cast<char>(crc >> s);
+}
+
+// The signature and a header claiming width x height RGBA pixels, then the end.
+std::string PngClaiming(uint32_t width, uint32_t height) {
+  std::string png("\x89PNG\r\n\x1a\n", 8), head;
+  for (uint32_t v : {width, height})
+    for (int s = 24; s >= 0; s -= 8) head += static_cast<char>(v >> s);
+  head += std::string("\x08\x06\x00\x00\x00", 5);
+  Chunk(png, "IHDR", head);
+  Chunk(png, "IEND", "");
+  return png;
+}
+
+}  // namespace
+
+TEST(Pixmaps, AHeaderClaimingAHugePictureIsRefusedBeforeAnythingIsAllocated) {
+  const std::string path = TempPath("tarnovex_huge_header.png");
+  // Unrefused, each of these allocates gigabytes before reading a pixel.
+  for (const auto& [w, h] : {std::pair{19456u, 32261u}, {32768u, 32768u}, {16385u, 16u}, {8193u, 8192u}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+      const std::string png = PngClaiming(w, h);
+      std::fwrite(png.data(), 1, png.size(), f);
+      std::fclose(f);
+    }
+    EXPECT_TRUE(RunsWithinMemory(std::size_t{64} << 20, [&] {
+      if (LoadPixmap(path)) std::_Exit(4);  // damaged: it must not load
+    }));
+  }
+  std::remove(path.c_str());
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/embedded_data.h"
 #include "platform/stream.h"
+#include "tests/support/memory_bound.h"
 #include "tests/support/scratch_dir.h"
 
 TEST(BigEndianStream, WritesMostSignificantByteFirstAndReadsBack) {
@@ -61,7 +63,11 @@ TEST(BigEndianStream, ReadingPastTheEndGivesZeros) {
 }
 
 TEST(Stream, StringLengthIsLimitedToWhatIsLeft) {
-  // A damaged length field must neither allocate nor read beyond the data.
+  // A damaged length field must neither allocate nor read beyond the data:
+  // the 2 GB it names would be granted here, so the bound shows it.
+  EXPECT_TRUE(RunsWithinMemory(std::size_t{64} << 20, [] {
+    if (CreateMemoryStream({'a', 'b', 'c'})->ReadString(0x7FFFFFFF) != "abc") std::_Exit(4);
+  }));
   TStreamPtr s = CreateMemoryStream({'a', 'b', 'c'});
   EXPECT_EQ(s->ReadString(0x7FFFFFFF), "abc");
   s->Seek(1);
