@@ -25,7 +25,9 @@ std::vector<TGraphicsMode> OfferedModes(const std::vector<TGraphicsMode>& displa
   int desktopHz = desktop.Hz > 0 ? desktop.Hz : 60;
   std::vector<TGraphicsMode> modes;
   for (const TGraphicsMode& m : display)
-    AddMode(modes, {m.Width, m.Height, UserDepth(m.Depth), m.Hz > 0 ? m.Hz : desktopHz});
+    // A display-less driver reports a mode of 0 x 0, which no window can take.
+    if (m.Width > 0 && m.Height > 0)
+      AddMode(modes, {m.Width, m.Height, UserDepth(m.Depth), m.Hz > 0 ? m.Hz : desktopHz});
   if (desktop.Width > 0 && desktop.Height > 0) {
     int depth = UserDepth(desktop.Depth > 0 ? desktop.Depth : 32);
     for (const TSize& s : kWindowSizes)

@@ -1,8 +1,12 @@
 #include "platform/gfx_state.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/headless.h"
+#include "platform/system.h"
 
 TGfxState& Gfx() {
   // Never destroyed: pictures and fonts held in statics may be freed after it.
@@ -12,7 +16,28 @@ TGfxState& Gfx() {
 
 SDL_Renderer* DrawTarget() { return Gfx().Open ? Gfx().Renderer.get() : nullptr; }
 
-bool InitVideo() { return InitSdlSubsystem(SDL_INIT_VIDEO); }
+namespace {
+
+[[noreturn]] void NoDisplay(const std::string& why) {
+  PrintError("No display could be opened (" + why +
+             "). Run it where a display is, or with TARNOVEX_HEADLESS=1 for a run without one.");
+  EndProgram(1);
+}
+
+}  // namespace
+
+bool InitVideo() {
+  const bool ready = InitSdlSubsystem(SDL_INIT_VIDEO);
+  if (IsHeadless()) return ready;
+  if (!ready) NoDisplay(SDL_GetError());
+  // Without a display SDL falls back to drivers that show nothing: a window
+  // there would wait for input for ever. Asked for by name, they are kept.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || !*asked) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    NoDisplay(std::string("only the \"") + driver + "\" video driver is available");
+  return true;
+}
 
 int PixelEdge(float v) {
   // Positions come from everywhere (files, markup, game objects): held far

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/program.h"
@@ -109,6 +112,31 @@ TEST(Program, GameAndLevelEditorStartTheLog) {
   EXPECT_NE(dir.Read("log.txt").find("TARNOVEX: Zolt - TARNOVEX"), std::string::npos);
   RunTarnovex(dir.Path, {"/mapedit"}, "press 27\n");
   EXPECT_EQ(dir.Read("log.txt").substr(0, 27), "TARNOVEX Map Editor v0.11\r\n");
+}
+
+TEST(Program, WithoutADisplayItSaysSoAndEndsWithCodeOne) {
+  // Not headless and no display to open: SDL would fall back to a driver
+  // that shows nothing, and the editor would wait for a key for ever.
+  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
+  ASSERT_NE(bin, nullptr);
+  TScratchDir dir;
+  WriteEditorPicture(dir);
+  std::filesystem::copy_file(std::filesystem::path(bin) / "tarnovex", dir.Path / "tarnovex");
+  for (const char* mode : {"/ted", "/mapedit", "/textview"}) {
+    SCOPED_TRACE(mode);
+    const std::string command = "cd '" + dir.Path.string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u TARNOVEX_HEADLESS "
+                                "-u TARNOVEX_SCRIPT timeout 20 ./tarnovex " + mode + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string err;
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) err.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(err.find("No display could be opened"), std::string::npos) << err;
+  }
 }
 
 TEST(Program, AWindowSizeThatCannotWorkOpensTheDefaultAndIsLogged) {

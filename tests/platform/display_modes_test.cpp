@@ -34,3 +34,11 @@ TEST(DisplayModes, UnknownDesktopAddsNoWindowSizes) {
   ASSERT_EQ(modes.size(), 1u);
   EXPECT_TRUE((modes[0] == TGraphicsMode{1024, 768, 32, 60}));
 }
+
+TEST(DisplayModes, AModeOfNoSizeIsLeftOut) {
+  // A display-less driver reports 0 x 0; it must never become the suggested mode.
+  auto modes = OfferedModes({{0, 0, 0, 0}, {0, 480, 32, 60}, {640, 0, 32, 60}, {800, 600, 32, 60}}, {});
+  ASSERT_EQ(modes.size(), 1u);
+  EXPECT_TRUE((modes[0] == TGraphicsMode{800, 600, 32, 60}));
+  EXPECT_TRUE(OfferedModes({{0, 0, 0, 0}}, {}).empty());
+}
