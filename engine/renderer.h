@@ -72,7 +72,8 @@ class TRenderer {
   // Presents the frame, saves a screenshot on F12, sleeps for the rest of the
   // frame-limit period, counts frames per second. True when a screenshot was written.
   bool Refresh();
-  // "ScreenShots/screen_<ms>.png" of the whole back buffer; false when not written.
+  // "ScreenShots/screen_<ms>.png" of the whole back buffer ("screen_<ms>_N.png"
+  // when that name is taken); makes the folder; false when not written.
   bool SaveScreenshot();
 
   // Colours as 0xRRGGBB (bits above 23 ignored) or as palette indices.

@@ -1,6 +1,7 @@
 // The end of every frame: present, screenshot, frame limiter, frame counter.
 #include "engine/renderer.h"
 
+#include "platform/filesystem.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/pixmap.h"
@@ -30,7 +31,13 @@ bool TRenderer::Refresh() {
 }
 
 bool TRenderer::SaveScreenshot() {
-  const std::string path = "ScreenShots/screen_" + std::to_string(MillisecsNow()) + ".png";
+  // Every mode can take one, so the folder is made here. The name counts
+  // milliseconds since the start, which repeat from run to run: a shot that
+  // is there already is never replaced, the new one gets a number.
+  CreateDir("ScreenShots");
+  const std::string stem = "ScreenShots/screen_" + std::to_string(MillisecsNow());
+  std::string path = stem + ".png";
+  for (int n = 2; GetFileType(path) != 0; ++n) path = stem + "_" + std::to_string(n) + ".png";
   std::shared_ptr<TPixmap> shot = GrabScreenToPixmap(0, 0, GraphicsWidth(), GraphicsHeight());
   return shot && SavePixmapPNG(shot, path, 9);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/renderer.h"
 #include "platform/graphics.h"
@@ -96,11 +99,33 @@ TEST(RendererFrame, F12WritesOneScreenshotPerFrameHoweverOftenItWasHit) {
 }
 
 TEST(RendererFrame, ALostScreenshotIsNotReportedAsSaved) {
-  TScratchDir dir(true);  // no ScreenShots/ folder
+  TScratchDir dir(true);
+  dir.Write("ScreenShots", "a file where the folder should be");
   OpenTestScreen(640, 480, "press 123\n");
   auto r = TRenderer::Create(-1, -1);
   EXPECT_FALSE(r->Refresh());
-  EXPECT_FALSE(std::filesystem::exists(dir.Path / "ScreenShots"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path / "ScreenShots"));
+}
+
+TEST(RendererFrame, AScreenshotMakesItsFolderAndNeverReplacesAnEarlierRunsShot) {
+  TScratchDir dir(true);  // no ScreenShots/ folder yet
+  // Two runs see the same clock, so both shots fall on the same millisecond.
+  for (uint32_t colour : {0xFF0000u, 0x00FF00u}) {
+    OpenTestScreen(640, 480, "press 123\n");
+    auto r = TRenderer::Create(-1, -1);
+    r->SetColorValue(colour);
+    r->DrawRec(0, 0, 10, 10);
+    EXPECT_TRUE(r->Refresh());
+  }
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path / "ScreenShots"))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 2u);
+  const std::string stem = names[0].substr(0, names[0].size() - 4);
+  EXPECT_EQ(names[1], stem + "_2.png");
+  EXPECT_EQ(LoadPixmap((dir.Path / "ScreenShots" / names[0]).string())->ReadPixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(LoadPixmap((dir.Path / "ScreenShots" / names[1]).string())->ReadPixel(5, 5) & 0xFFFFFF, 0x00FF00u);
 }
 
 TEST(RendererFrame, FadesRunTheirFramesAndEndOnTheirTarget) {
