@@ -1,5 +1,7 @@
 // The ".til" file: version byte, sheet name, edge tile, MaxTile, then the
 // tile records in ascending number. Version 2 adds the tile-info byte.
+#include <algorithm>
+
 #include "world/data_name.h"
 #include "world/length_string.h"
 #include "world/tile_set.h"
@@ -77,11 +79,20 @@ void TTileSet::WriteTileset(const TStreamPtr& raw) const {
   s->WriteByte(kWrittenVersion);
   WriteLengthString(s, ImageFile);
   s->WriteInt(EdgeTile);
-  s->WriteInt(MaxTile);
+  // The reader refuses a record above MaxTile and a MaxTile past the limit:
+  // the number written covers every tile of the list that can be stored, so
+  // the file always opens again.
+  int32_t maxTile = std::clamp(MaxTile, -1, kMaxTileLimit);
+  const std::size_t stored = std::min(Tiles.size(), static_cast<std::size_t>(kMaxTileLimit) + 1);
   int32_t count = 0;
-  for (const auto& tile : Tiles) count += tile ? 1 : 0;
+  for (std::size_t id = 0; id < stored; ++id)
+    if (Tiles[id]) {
+      ++count;
+      maxTile = std::max(maxTile, static_cast<int32_t>(id));
+    }
+  s->WriteInt(maxTile);
   s->WriteInt(count);
-  for (std::size_t id = 0; id < Tiles.size(); ++id) {
+  for (std::size_t id = 0; id < stored; ++id) {
     const TTile* tile = Tiles[id].get();
     if (!tile) continue;
     // The record holds 1 to 256 frames.

@@ -71,6 +71,31 @@ TEST(TileSetFile, RoundTripKeepsTilesAndEmptySlots) {
   EXPECT_EQ(back.AnimatedTiles[0]->ID, 4);
 }
 
+TEST(TileSetFile, ASetWhoseListOutgrowsMaxTileIsSavedSoThatItOpensAgain) {
+  struct Case {
+    int32_t MaxTile;
+    std::size_t Slots;
+    int32_t WantMaxTile;
+  };
+  for (const Case& c : {Case{2, 6, 5}, Case{-1, 3, 2}, Case{-7, 1, 0}, Case{70000, 4, 65535}, Case{9, 4, 9}}) {
+    SCOPED_TRACE(c.MaxTile);
+    TTileSet set;
+    set.ImageFile = "sheet";
+    set.MaxTile = c.MaxTile;
+    set.Tiles.resize(c.Slots);
+    for (std::size_t i = 0; i < c.Slots; i += 2) set.Tiles[i] = MakeTile(static_cast<int32_t>(i), {1});
+    set.Tiles.back() = MakeTile(static_cast<int32_t>(c.Slots - 1), {7});
+    TScratchDir dir(true);
+    set.SaveTileset("set.til");
+    TTileSet back;
+    ASSERT_EQ(back.ReadTilesetFile("set.til"), TTilesetRead::Ok);
+    EXPECT_EQ(back.MaxTile, c.WantMaxTile);
+    const TTile* last = back.GetTile(static_cast<int32_t>(c.Slots - 1));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->ImageIndex, (std::vector<int32_t>{7}));
+  }
+}
+
 TEST(TileSetFile, TileWith256FramesUsesFrameByte255) {
   TTileSet set;
   set.MaxTile = 0;
