@@ -112,8 +112,9 @@ TEST_F(FrontEndRun, WithoutInputTheTitleCycleRunsItsStepsUntilTheScriptEnds) {
   EXPECT_NE(Dir.Read("title.png"), Dir.Read("scroller.png"));
 }
 
-// Saving waits for the session's save games; the run is ready for them.
-TEST_F(FrontEndRun, DISABLED_SavesIntoSlotsFromTheMenuAndASecondRunLoadsOne) {
+// Saves under a typed title, Esc in the title field saves nothing, an empty
+// title still saves; a second run loads the slot listed as empty.
+TEST_F(FrontEndRun, SavesIntoSlotsFromTheMenuAndASecondRunLoadsOne) {
   const std::string saveMenu = "press 13\nwait 5\n";  // SAVE GAME is selected after the first visit
   const TRunResult first = Run(
       {"/skipintro"},
