@@ -1,0 +1,91 @@
+#include "game/menus/audio_menu.h"
+
+#include "engine/key_repeat.h"
+#include "engine/number_text.h"
+#include "engine/renderer.h"
+#include "engine/saved_color.h"
+#include "engine/settings.h"
+#include "engine/sound.h"
+#include "game/menus/wrist_menu.h"
+#include "platform/font.h"
+#include "platform/input.h"
+
+float StepVolume(float volume, int dir) {
+  if (dir < 0) {
+    volume = volume - 0.05f;
+    if (volume < 0.01f) volume = 0;
+  } else {
+    volume = volume + 0.05f;
+    if (volume > 2.0f) volume = 2.0f;
+  }
+  return volume;
+}
+
+std::string VolumeText(float volume) { return FormatFloatText(volume).substr(0, 4); }
+
+void TAudioMenu::Init(TWristMenu& parent, const std::string& title) {
+  TWristMenuScreen::Init(parent, title);
+  MenuItems = parent.Settings->Language->AudioMenuItems;
+  MenuStates.assign(MenuItems.size(), kItemNormal);
+  ItemsX = 15;
+  SetVolumeTexts();
+}
+
+void TAudioMenu::SetVolumeTexts() {
+  VolumeTexts = {VolumeText(Parent->Settings->SoundVol), VolumeText(Parent->Settings->MusicVol)};
+}
+
+void TAudioMenu::Draw(int32_t gray) {
+  TWristMenuScreen::Draw(0);
+  TSavedColor keep(*Rend);
+  SetImageFont(Rend->FontMENU);
+  const int32_t x = Parent->WinX, y = Parent->WinY;
+  Rend->SetColor16(Parent->WinTextColor);
+  for (std::size_t i = 0; i < VolumeTexts.size(); ++i)
+    Rend->DrawTxt(": " + VolumeTexts[i], static_cast<float>(x + 100), static_cast<float>(y + 15 + 8 * static_cast<int32_t>(i)));
+  if (MenuPos >= 0 && MenuPos < static_cast<int32_t>(VolumeTexts.size())) {
+    Rend->SetColor16(Parent->WinSelTextColor);
+    Rend->DrawTxt(": " + VolumeTexts[MenuPos], static_cast<float>(x + 100), static_cast<float>(y + 15 + 8 * MenuPos));
+  }
+  SetImageFont(Rend->FontDEF);
+  if (gray != 0) {
+    Rend->SetColor16(Parent->WinBackColor);
+    Rend->DrawImg(Parent->GrayGrid, static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
+int32_t TAudioMenu::MenuLoop() {
+  SetVolumeTexts();
+  TMenuFrame frame(*this, 2);
+  TSettings& s = *Parent->Settings;
+  for (;;) {
+    const int32_t key = frame.Input();
+    int dir = 0;
+    if (key == 0) {
+      if (KeyHitRepeat(KEY_LEFT, 20, 4))
+        dir = -1;
+      else if (KeyHitRepeat(KEY_RIGHT, 20, 4))
+        dir = 1;
+    }
+    if (dir != 0) {
+      // The player clamps a channel at full volume; the menu keeps the value.
+      if (MenuPos == 0) {
+        s.SoundVol = StepVolume(s.SoundVol, dir);
+        Parent->Snd->SetSndVol(s.SoundVol);
+      } else {
+        s.MusicVol = StepVolume(s.MusicVol, dir);
+        Parent->Snd->SetMusVol(s.MusicVol);
+      }
+      SetVolumeTexts();
+    }
+    if (key == 27) {
+      FlushKeysRepeat();
+      return 0;
+    }
+    if (key == 112) {
+      FlushKeysRepeat();
+      frame.RunHelp();
+    }
+    frame.End();
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The sound and music volumes, 0 to 2.0 in steps of 0.05, changed with Left
+// and Right and sent to the sound player at once.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/menus/wrist_menu_screen.h"
+
+class TAudioMenu : public TWristMenuScreen {
+ public:
+  void Init(TWristMenu& parent, const std::string& title) override;
+  void Draw(int32_t gray) override;
+  int32_t MenuLoop() override;
+
+  // The displayed values from the settings.
+  void SetVolumeTexts();
+
+  std::vector<std::string> VolumeTexts;
+};
+
+// One step down (dir < 0) or up: below 0.01 becomes 0, above 2.0 becomes 2.0.
+float StepVolume(float volume, int dir);
+// The first four characters of the volume's nine-digit text: cut, not rounded.
+std::string VolumeText(float volume);
