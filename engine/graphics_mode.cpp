@@ -15,6 +15,9 @@ std::string ModeText(int width, int height, int depth, int hz) {
          std::to_string(hz);
 }
 
+using TStartMode = std::shared_ptr<TGraphics> (*)(int, int, int, int, int);
+std::shared_ptr<TGraphics> CheckedMode(const std::vector<TGraphicsMode>& modes, int width, int height, int depth,
+                                       int hz, int flags, TStartMode start);
 }  // namespace
 
 bool ModeOffered(const std::vector<TGraphicsMode>& modes, const TGraphicsMode& requested) {
@@ -43,8 +46,23 @@ std::shared_ptr<TGraphics> SetGraphicsChecked(int width, int height, int depth, 
 
 std::shared_ptr<TGraphics> SetGraphicsChecked(const std::vector<TGraphicsMode>& modes, int width, int height,
                                               int depth, int hz, int flags) {
+  return CheckedMode(modes, width, height, depth, hz, flags, StartGraphicsMode);
+}
+
+std::shared_ptr<TGraphics> TrySetGraphicsChecked(int width, int height, int depth, int hz, int flags) {
+  return TrySetGraphicsChecked(GraphicsModes(), width, height, depth, hz, flags);
+}
+
+std::shared_ptr<TGraphics> TrySetGraphicsChecked(const std::vector<TGraphicsMode>& modes, int width, int height,
+                                                 int depth, int hz, int flags) {
+  return CheckedMode(modes, width, height, depth, hz, flags, TryStartGraphicsMode);
+}
+
+namespace {
+std::shared_ptr<TGraphics> CheckedMode(const std::vector<TGraphicsMode>& modes, int width, int height, int depth,
+                                       int hz, int flags, TStartMode start) {
   TGraphicsMode requested{width, height, depth, hz};
-  if (ModeOffered(modes, requested) || modes.empty()) return StartGraphicsMode(width, height, depth, hz, flags);
+  if (ModeOffered(modes, requested) || modes.empty()) return start(width, height, depth, hz, flags);
   TGraphicsMode s = SuggestGraphicsMode(modes, requested);
   TAnswer answer = AskYesNoCancel(
       "The graphics mode you selected is not fully supported by your system \n"
@@ -55,13 +73,20 @@ std::shared_ptr<TGraphics> SetGraphicsChecked(const std::vector<TGraphicsMode>& 
       std::to_string(s.Hz) + " Hz\n"
       "\n"
       "Pressing Abort will quit the game.");
-  if (answer == ANSWER_YES) return StartGraphicsMode(s.Width, s.Height, s.Depth, s.Hz, flags);
-  if (answer == ANSWER_NO) return StartGraphicsMode(width, height, depth, hz, flags);
+  if (answer == ANSWER_YES) return start(s.Width, s.Height, s.Depth, s.Hz, flags);
+  if (answer == ANSWER_NO) return start(width, height, depth, hz, flags);
   LogWriteLine("USER ABORT");
   EndProgram(0);
 }
+}  // namespace
 
 std::shared_ptr<TGraphics> StartGraphicsMode(int width, int height, int depth, int hz, int flags) {
+  std::shared_ptr<TGraphics> graphics = TryStartGraphicsMode(width, height, depth, hz, flags);
+  if (!graphics) HaltGraphicsMode(width, height, depth, hz);
+  return graphics;
+}
+
+std::shared_ptr<TGraphics> TryStartGraphicsMode(int width, int height, int depth, int hz, int flags) {
   bool offered = ModeOffered(GraphicsModes(), TGraphicsMode{width, height, depth, hz});
   std::string line = std::string(offered ? "Starting Graphics-Mode: (" : "Starting UNSUPPORTED Graphics-Mode: (") +
                      ModeText(width, height, depth, hz) + ") ... ";
@@ -69,11 +94,11 @@ std::shared_ptr<TGraphics> StartGraphicsMode(int width, int height, int depth, i
   LogWrite(line);
   DelayMillisecs(500);
   std::shared_ptr<TGraphics> graphics = OpenGraphics(width, height, depth, hz, flags);
-  if (graphics) {
-    LogWriteLine("OK");
-    return graphics;
-  }
-  LogWriteLine("ERROR");
+  LogWriteLine(graphics ? "OK" : "ERROR");
+  return graphics;
+}
+
+[[noreturn]] void HaltGraphicsMode(int width, int height, int depth, int hz) {
   ShowNotice("The graphics mode (" + ModeText(width, height, depth, hz) + ") could not be started.", true);
   LogWriteLine("PROGRAM HALTED");
   EndProgram(1);

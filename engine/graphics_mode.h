@@ -23,3 +23,12 @@ std::shared_ptr<TGraphics> SetGraphicsChecked(const std::vector<TGraphicsMode>& 
 // When it cannot be opened the program shows a notice and ends with exit
 // code 1, so the result is never null.
 std::shared_ptr<TGraphics> StartGraphicsMode(int width, int height, int depth, int hz, int flags);
+
+// The same three without the halt: null (after "ERROR" in the log) when the
+// mode cannot be opened, so a caller can go back to the mode it had.
+std::shared_ptr<TGraphics> TrySetGraphicsChecked(int width, int height, int depth, int hz, int flags);
+std::shared_ptr<TGraphics> TrySetGraphicsChecked(const std::vector<TGraphicsMode>& modes, int width, int height,
+                                                 int depth, int hz, int flags);
+std::shared_ptr<TGraphics> TryStartGraphicsMode(int width, int height, int depth, int hz, int flags);
+// The notice, "PROGRAM HALTED" in the log and the end with exit code 1.
+[[noreturn]] void HaltGraphicsMode(int width, int height, int depth, int hz);

@@ -2,19 +2,30 @@
 
 #include "engine/settings.h"
 #include "game/menus/wrist_menu.h"
+#include "game/minigames/vuzezu_zid_screen.h"
 
 void TMiniGamesMenu::Init(TWristMenu& parent, const std::string& title) {
   TWristMenuScreen::Init(parent, title);
   MenuItems = parent.Settings->Language->MinigamesMenuItems;
+  MenuItems.resize(2);
   MenuStates.assign(MenuItems.size(), kItemNormal);
+  SubMenus.push_back(std::make_unique<TVuzezuZidScreen>());
+  SubMenus.back()->Init(parent, "Data/Graphics/pw_title.png");
+  SubMenus.push_back(std::make_unique<TVovuvORozeScreen>());
+  SubMenus.back()->Init(parent, "Data/Graphics/snb_title.png");
 }
 
 int32_t TMiniGamesMenu::MenuLoop() {
-  TMenuFrame frame(*this, static_cast<int32_t>(MenuItems.size()));
+  TMenuFrame frame(*this, 2);
   for (;;) {
     const int32_t key = frame.Input();
-    if (key == 27) return 0;
-    if (key == 112) frame.RunHelp();
+    if (key == 13) {
+      SubMenus[MenuPos]->MenuLoop();
+    } else if (key == 27) {
+      return 0;
+    } else if (key == 112) {
+      frame.RunHelp();
+    }
     frame.End();
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The mini-games screen. The two games are still to come: for now it lists
-// them and Esc backs out.
+// The two paddle games.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/menus/wrist_menu_screen.h"
 
@@ -10,4 +11,6 @@ class TMiniGamesMenu : public TWristMenuScreen {
  public:
   void Init(TWristMenu& parent, const std::string& title) override;
   int32_t MenuLoop() override;
+
+  std::vector<std::unique_ptr<TWristMenuScreen>> SubMenus;
 };

@@ -1,20 +1,39 @@
 #include "game/menus/options_menu.h"
 
 #include "engine/settings.h"
+#include "game/menus/audio_menu.h"
+#include "game/menus/controls_menu.h"
+#include "game/menus/graphics_menu.h"
+#include "game/menus/language_menu.h"
 #include "game/menus/wrist_menu.h"
 
 void TOptionsMenu::Init(TWristMenu& parent, const std::string& title) {
   TWristMenuScreen::Init(parent, title);
-  MenuItems = parent.Settings->Language->OptionsMenuItems;
+  const TLanguage& lang = *parent.Settings->Language;
+  MenuItems = lang.OptionsMenuItems;
+  MenuItems.resize(4);
   MenuStates.assign(MenuItems.size(), kItemNormal);
+  auto add = [&](std::unique_ptr<TWristMenuScreen> screen, const std::string& screenTitle) {
+    screen->Init(parent, screenTitle);
+    SubMenus.push_back(std::move(screen));
+  };
+  add(std::make_unique<TGraphicsMenu>(), lang.GraphicsMenuTitle);
+  add(std::make_unique<TAudioMenu>(), lang.AudioMenuTitle);
+  add(std::make_unique<TControlsMenu>(), lang.ControlsMenuTitle);
+  add(std::make_unique<TLanguageMenu>(), lang.LanguageMenuTitle);
 }
 
 int32_t TOptionsMenu::MenuLoop() {
-  TMenuFrame frame(*this, static_cast<int32_t>(MenuItems.size()));
+  TMenuFrame frame(*this, 4);
   for (;;) {
     const int32_t key = frame.Input();
-    if (key == 27) return 0;
-    if (key == 112) frame.RunHelp();
+    if (key == 13) {
+      SubMenus[MenuPos]->MenuLoop();
+    } else if (key == 27) {
+      return 0;
+    } else if (key == 112) {
+      frame.RunHelp();
+    }
     frame.End();
   }
 }

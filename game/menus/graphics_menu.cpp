@@ -1,0 +1,178 @@
+#include "game/menus/graphics_menu.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/graphics_mode.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/saved_color.h"
+#include "engine/settings.h"
+#include "game/menus/wrist_menu.h"
+#include "platform/font.h"
+#include "platform/system.h"
+
+namespace {
+float F(int32_t v) { return static_cast<float>(v); }
+
+std::string ResolutionText(int32_t w, int32_t h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+template <typename T>
+int32_t IndexOf(const std::vector<T>& list, const T& value, int32_t otherwise) {
+  const auto it = std::find(list.begin(), list.end(), value);
+  return it == list.end() ? otherwise : static_cast<int32_t>(it - list.begin());
+}
+}  // namespace
+
+int32_t NextDepth(int32_t d) { return d + 8 > 32 ? d - 16 : d + 8; }
+
+void TGraphicsMenu::Init(TWristMenu& parent, const std::string& title) {
+  TWristMenuScreen::Init(parent, title);
+  MenuItems = parent.Settings->Language->GraphicsMenuItems;
+  MenuItems.resize(5);
+  MenuStates.assign(MenuItems.size(), kItemNormal);
+  ItemsX = 15;
+  Modes = GraphicsModes();
+  GetRates();
+  GetResolutions();
+}
+
+void TGraphicsMenu::GetCurrentSettings() {
+  const TSettings& s = *Parent->Settings;
+  FWidth = s.Width;
+  FHeight = s.Height;
+  FHz = s.Hz;
+  FBits = s.Bits;
+  FWindowed = s.Windowed;
+}
+
+void TGraphicsMenu::SaveCurrentSettings() {
+  TSettings& s = *Parent->Settings;
+  s.Width = FWidth;
+  s.Height = FHeight;
+  s.Hz = FHz;
+  s.Bits = FBits;
+  s.Windowed = FWindowed;
+}
+
+// Each new value goes to the front, so the lists run opposite to the display's order.
+void TGraphicsMenu::GetRates() {
+  Rates.clear();
+  for (const TGraphicsMode& m : Modes)
+    if (std::find(Rates.begin(), Rates.end(), m.Hz) == Rates.end()) Rates.insert(Rates.begin(), m.Hz);
+}
+
+void TGraphicsMenu::GetResolutions() {
+  Resolutions.clear();
+  for (const TGraphicsMode& m : Modes) {
+    const std::string r = ResolutionText(m.Width, m.Height);
+    if (std::find(Resolutions.begin(), Resolutions.end(), r) == Resolutions.end())
+      Resolutions.insert(Resolutions.begin(), r);
+  }
+}
+
+void TGraphicsMenu::UpdateInfos() {
+  const TLanguage& lang = *Parent->Settings->Language;
+  Infos = {ResolutionText(FWidth, FHeight), std::to_string(FBits) + " Bit", std::to_string(FHz) + " Hz",
+           FWindowed != 0 ? lang.MsgOn : lang.MsgOff};
+}
+
+void TGraphicsMenu::Draw(int32_t gray) {
+  Parent->DrawBackground();
+  const int64_t saved = Rend->GetColorValue();
+  SetImageFont(Rend->FontMENU);
+  const int32_t x = Parent->WinX, y = Parent->WinY;
+  for (std::size_t i = 0; i < MenuItems.size(); ++i) {
+    const uint8_t state = i < MenuStates.size() ? MenuStates[i] : kItemNormal;
+    Rend->SetColor16(Parent->WinTextColor);
+    uint8_t phase = 0;
+    if (static_cast<int32_t>(i) == MenuPos) {
+      if (state != kItemDisabled) Rend->SetColor16(Parent->WinSelTextColor);
+      phase = AnimState;
+    }
+    // "Apply settings" sits three rows below the values.
+    const int32_t row = i < 4 ? static_cast<int32_t>(i) : 7;
+    const float rowY = F(y + ItemsY + 8 * row);
+    if (i < 4 && i < Infos.size()) Rend->DrawTxt(": " + Infos[i], F(x + 90), F(y + 15 + 8 * row));
+    Rend->DrawTxt(MenuItems[i], F(x + ItemsX), rowY);
+    Rend->SetColorValue(saved);
+    Rend->DrawImg(Parent->StatusIcons, F(x + ItemsX - 8), rowY, state * 2 + phase);
+  }
+  DrawHints(IsQuitting != 0);
+  DrawFrameAndTitle();
+  SetImageFont(Rend->FontDEF);
+  Rend->SetColorValue(saved);
+  if (gray != 0) {
+    Rend->SetColor16(Parent->WinBackColor);
+    Rend->DrawImg(Parent->GrayGrid, F(x), F(y));
+  }
+}
+
+void TGraphicsMenu::Choose(int32_t item) {
+  switch (item) {
+    case 0:
+      // An empty list leaves the pending size as it is.
+      if (!Resolutions.empty()) {
+        ResPos = (ResPos + 1) % static_cast<int32_t>(Resolutions.size());
+        const std::string& r = Resolutions[ResPos];
+        const std::size_t xPos = r.find('x');
+        FWidth = std::atoi(r.substr(0, xPos).c_str());
+        FHeight = std::atoi(r.substr(xPos + 1).c_str());
+      }
+      break;
+    case 1: FBits = NextDepth(FBits); break;
+    case 2:
+      if (!Rates.empty()) {
+        RatePos = (RatePos + 1) % static_cast<int32_t>(Rates.size());
+        FHz = Rates[RatePos];
+      }
+      break;
+    case 3: FWindowed = FWindowed == 0 ? 1 : 0; break;
+    case 4: Apply(); break;
+    default: break;
+  }
+  UpdateInfos();
+}
+
+void TGraphicsMenu::Apply() {
+  TSettings& s = *Parent->Settings;
+  const int32_t oldW = s.Width, oldH = s.Height, oldBits = s.Bits, oldHz = s.Hz, oldWindowed = s.Windowed;
+  LogWrite("Preparing to switch graphics mode ... ");
+  SaveCurrentSettings();
+  LogWriteLine("OK");
+  LogWrite("Closing current graphics object ...");
+  CloseGraphics();
+  LogWriteLine("OK");
+  if (!TrySetGraphicsChecked(s.Width, s.Height, s.Windowed != 0 ? 0 : s.Bits, s.Hz, 0)) {
+    s.Width = oldW;
+    s.Height = oldH;
+    s.Bits = oldBits;
+    s.Hz = oldHz;
+    s.Windowed = oldWindowed;
+    const int32_t depth = oldWindowed != 0 ? 0 : oldBits;
+    if (!TryStartGraphicsMode(oldW, oldH, depth, oldHz, 0)) HaltGraphicsMode(oldW, oldH, depth, oldHz);
+    ShowNotice("The new graphics mode could not be started; the previous one is used again.");
+    GetCurrentSettings();
+  }
+  Rend->CalcScales();
+}
+
+int32_t TGraphicsMenu::MenuLoop() {
+  GetCurrentSettings();
+  UpdateInfos();
+  const TSettings& s = *Parent->Settings;
+  RatePos = IndexOf(Rates, s.Hz, RatePos);
+  ResPos = IndexOf(Resolutions, ResolutionText(s.Width, s.Height), ResPos);
+  TMenuFrame frame(*this, 5);
+  for (;;) {
+    const int32_t key = frame.Input();
+    if (key == 13) {
+      Choose(MenuPos);
+    } else if (key == 27) {
+      return 0;
+    } else if (key == 112) {
+      frame.RunHelp();
+    }
+    frame.End();
+  }
+}

@@ -1,0 +1,61 @@
+#include "game/menus/language_menu.h"
+
+#include "engine/ascii_text.h"
+#include "engine/folder_listing.h"
+#include "engine/renderer.h"
+#include "engine/settings.h"
+#include "game/menus/wrist_menu.h"
+#include "platform/filesystem.h"
+#include "platform/input.h"
+
+void TLanguageMenu::GetLanguages() {
+  MenuItems = {kDefaultLanguageItem};
+  for (const std::string& file : ListDirectory("Data/Languages/", {"ini"}, 1)) MenuItems.push_back(StripAll(file));
+}
+
+void TLanguageMenu::MarkLanguage() {
+  MenuStates.assign(MenuItems.size(), kItemNotChosen);
+  const std::string current = UpperAscii(Parent->Settings->LanguageFile);
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < MenuItems.size(); ++i)
+    if (UpperAscii(MenuItems[i]) == current) marked = i;
+  MenuStates[marked] = kItemNormal;
+}
+
+void TLanguageMenu::Choose(int32_t item) {
+  TSettings& s = *Parent->Settings;
+  const std::string name = item == 0 ? std::string() : MenuItems[item];
+  s.LanguageFile = name;
+  s.LoadLanguage(name);
+  MarkLanguage();
+  const TLanguage& lang = *s.Language;
+  Rend->LoadBasicFont(lang.BasicFont);
+  Rend->LoadMenuFont(lang.MenuFont);
+  Rend->LoadMenuTitleFont(lang.MenuTitleFont);
+  ShowMessage(lang.LanguageMenuRestart, {});
+  Rend->Refresh();
+  // The arrows are read as held, so their hits are still counted: the answer
+  // must be a key hit from now on.
+  FlushKeys();
+  WaitForKey();
+}
+
+int32_t TLanguageMenu::MenuLoop() {
+  GetLanguages();
+  MarkLanguage();
+  const int32_t n = static_cast<int32_t>(MenuItems.size());
+  // The list may have shrunk since the last visit.
+  if (MenuPos >= n) MenuPos = 0;
+  TMenuFrame frame(*this, n);
+  for (;;) {
+    const int32_t key = frame.Input();
+    if (key == 13) {
+      Choose(MenuPos);
+    } else if (key == 27) {
+      return 0;
+    } else if (key == 112) {
+      frame.RunHelp();
+    }
+    frame.End();
+  }
+}
