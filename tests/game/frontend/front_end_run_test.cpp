@@ -65,6 +65,14 @@ TEST_F(FrontEndRun, ANewGameFromTheMenuPlaysTheFirstLevelThenSavesAndQuits) {
   EXPECT_EQ(r.Transcript.substr(r.Transcript.size() - 7), "exit 0\n");
 
   const std::string log = Log();
+  // The start-up in its order.
+  std::size_t at = 0;
+  for (const char* line : {"Initializing Renderer ... OK\r\n", "First Draw/Refresh-cycle ... OK\r\n",
+                           "Initialisiere RessourceManager ... OK\r\n", "Initialisiere NoiseMaker ... OK\r\n",
+                           "Initialisiere Menus...\r\n", "Initialisierung Menus abgeschlossen.\r\n"}) {
+    at = log.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line;
+  }
   const std::size_t level = log.find("Reading file \"Data/Levels/glade.map\"");
   EXPECT_NE(level, std::string::npos);
   EXPECT_NE(log.find("Starte Level-Loop", level), std::string::npos);
@@ -139,5 +147,26 @@ TEST_F(FrontEndRun, SavesIntoSlotsFromTheMenuAndASecondRunLoadsOne) {
   const std::string log = Log();
   EXPECT_NE(log.find("Reading file \"Data/Levels/glade.map\""), std::string::npos);
   EXPECT_NE(Dir.Read("loaded.png"), Dir.Read("menu.png"));
+  EXPECT_EQ(LastLogLine(), "Terminating program...");
+}
+
+// A new game while one is held asks first: any key but the yes key keeps the
+// running game, the yes key starts the new one.
+TEST_F(FrontEndRun, ANewGameWhileOneIsHeldAsksFirst) {
+  const std::string newGame = "press 13\nwait 5\npress 13\nwait 5\n";  // NEW GAME, the skill kept
+  const TRunResult r = Run({"/skipintro"}, std::string(kNewNormalGame) + "press 27\nwait 60\n" + newGame +
+                                               "snap ask.png\npress 78\nwait 5\nsnap kept.png\n"
+                                               "press 13\nwait 5\npress 89\nwait 200\nsnap new.png\n"
+                                               "press 27\nwait 60\npress 27\nwait 5\npress 89\nwait 5\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_NE(Dir.Read("ask.png"), Dir.Read("kept.png"));
+  EXPECT_NE(Dir.Read("kept.png"), Dir.Read("new.png"));
+  const std::string log = Log();
+  const std::string load = "Reading file \"Data/Levels/glade.map\"";
+  const std::size_t first = log.find(load);
+  ASSERT_NE(first, std::string::npos);
+  const std::size_t second = log.find(load, first + 1);
+  EXPECT_NE(second, std::string::npos);  // the second game, after the yes key
+  EXPECT_EQ(log.find(load, second + 1), std::string::npos);  // and no other
   EXPECT_EQ(LastLogLine(), "Terminating program...");
 }
