@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "tools/episode/tile_painter.h"
 #include "tools/episode/tile_set_exports.h"
 #include "tools/episode/tile_set_source.h"
+#include "world/info.h"
 #include "world/level.h"
+#include "world/map_item_dictionary.h"
 #include "world/tile_set.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +32,9 @@ struct Build {
   fs::path Content, Data;
   std::vector<int32_t> Palette;
   std::map<std::string, TileSetSource> TileSets;
+  TMapItemDictionary Items;
+  std::string WorldMap;  // the level source that is the world map
+  std::set<fs::path> Written;
   bool Failed = false;
 
   void Fail(const std::string& message) {
@@ -44,9 +50,21 @@ struct Build {
     std::sort(files.begin(), files.end());
     return files;
   }
-  fs::path Out(const char* folder, const std::string& name) const {
+  fs::path Out(const char* folder, const std::string& name) {
     fs::create_directories(Data / folder);
+    Written.insert(Data / folder / name);
     return Data / folder / name;
+  }
+  // What this build no longer writes goes from the folders it owns: a
+  // deleted source must not leave its old file behind.
+  void RemoveStale() {
+    for (const char* folder : {"Languages", "Text", "Tileset", "Levels", "Sounds", "Music"}) {
+      std::error_code ec;
+      std::vector<fs::path> stale;
+      for (const auto& e : fs::directory_iterator(Data / folder, ec))
+        if (e.is_regular_file() && !Written.count(e.path())) stale.push_back(e.path());
+      for (const fs::path& f : stale) fs::remove(f, ec);
+    }
   }
 };
 
@@ -77,6 +95,7 @@ void TileSets(Build& b) {
     if (!SavePixmapPNG(sheet->ToPixmap(b.Palette), name(".png"))) b.Fail(name(".png") + ": cannot be written");
     if (!WriteTileSetIni(set, name(".ini"))) b.Fail(name(".ini") + ": cannot be written");
     if (!WriteChipSet(set, *sheet, b.Palette, name("_chips.tnx"))) b.Fail(name("_chips.tnx") + ": cannot be written");
+    b.Written.insert(name("_chips.png"));  // the chip set's picture, beside it
     b.TileSets[src.Name] = std::move(src);
   }
 }
@@ -98,6 +117,14 @@ void Levels(Build& b) {
       b.Fail(error);
       continue;
     }
+    // The game cannot start a level without its player: said here, at the
+    // build, not first by the tests.
+    const int32_t player = f.stem().string() == b.WorldMap ? 1 : 2;
+    int players = 0;
+    for (const auto& column : level.InfoLayer)
+      for (int32_t v : column) players += IsActorInfo(v) && b.Items.GetACID(v) == player;
+    if (players == 0)
+      b.Fail(f.string() + (player == 1 ? ": no world-map hero (a map item of class 1)" : ": no hero (a map item of class 2)"));
     level.SaveLevel(b.Out("Levels", f.stem().string() + ".map").string(), LAYER_ALL);
   }
 }
@@ -143,9 +170,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   b.Palette = consts.ColorTable;
+  b.Items.LoadDictionary(ini);
+  b.WorldMap = consts.LVL_WORLDMAP;
   Texts(b);
   TileSets(b);
   Levels(b);
   Audio(b);
+  b.RemoveStale();
   return b.Failed ? 1 : 0;
 }
