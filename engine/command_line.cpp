@@ -2,18 +2,18 @@
 
 #include <filesystem>
 
-#include "engine/ascii_text.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
 #include "engine/settings.h"
 #include "platform/filesystem.h"
 #include "platform/graphics.h"
 #include "platform/system.h"
+#include "platform/text.h"
 
 TCommandLineResult ApplyCommandLine(TSettings& s, const std::vector<std::string>& args) {
   std::string pending;
   for (const std::string& raw : args) {
-    std::string arg = TrimBlanks(LowerAscii(raw));
+    std::string arg = TrimString(LowerString(raw));
     if (pending.empty()) {
       std::string name = StripSwitchPrefix(arg);
       if (name == "help" || name == "?") return {TCommandLineEnd::Help, name};
@@ -71,7 +71,7 @@ std::string StripSwitchPrefix(const std::string& arg) {
 std::string GetExeNameUpper() {
   std::error_code error;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return UpperAscii(StripAll(exe.string()));
+  return UpperString(StripAll(exe.string()));
 }
 
 std::string UnknownSwitchLine(const std::string& argument) {

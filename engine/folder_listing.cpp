@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/ascii_text.h"
 #include "platform/filesystem.h"
+#include "platform/text.h"
 
 bool ExtensionInFilter(const std::string& extension, const std::vector<std::string>& filters) {
   if (filters.empty()) return true;
-  const std::string ext = UpperAscii(extension);
-  return std::any_of(filters.begin(), filters.end(), [&](const std::string& f) { return UpperAscii(f) == ext; });
+  const std::string ext = UpperString(extension);
+  return std::any_of(filters.begin(), filters.end(), [&](const std::string& f) { return UpperString(f) == ext; });
 }
 
 std::vector<std::string> ListDirectory(const std::string& folder, const std::vector<std::string>& filters,
@@ -16,14 +16,14 @@ std::vector<std::string> ListDirectory(const std::string& folder, const std::vec
   // The system lists in no useful order; a stable one keeps the dialogs predictable.
   std::vector<std::string> entries = ListFolder(folder, true);
   std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-    const std::string ua = UpperAscii(a), ub = UpperAscii(b);
+    const std::string ua = UpperString(a), ub = UpperString(b);
     return ua != ub ? ua < ub : a < b;
   });
   std::vector<std::string> names;
   if (filesOnly == 0) {
     if (GetFileType(folder) == 2) names.push_back("..");
     for (const std::string& e : entries)
-      if (GetFileType(folder + "/" + e) == 2) names.push_back(UpperAscii(e));
+      if (GetFileType(folder + "/" + e) == 2) names.push_back(UpperString(e));
   }
   for (const std::string& e : entries)
     if (GetFileType(folder + "/" + e) == 1 && ExtensionInFilter(ExtractExt(e), filters)) names.push_back(e);

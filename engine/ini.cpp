@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ascii_text.h"
 #include "engine/whole_file.h"
 #include "engine/number_text.h"
+#include "platform/text.h"
 
 std::size_t TStringTable::Find(const std::string& key) const {
   if (Index.size() != List.size()) {
@@ -57,19 +57,19 @@ void TIniParser::LoadIniText(const std::string& text) {
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    std::string line = TrimBlanks(text.substr(pos, end - pos));
+    std::string line = TrimString(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty()) continue;
     if (line[0] == '[') {
       // The last character is dropped whatever it is: "[game" names "gam".
-      section = TrimBlanks(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0));
+      section = TrimString(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0));
       continue;
     }
     if (line[0] == ';' || section.empty()) continue;
     std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    IniTable.SetIniValue(UpperAscii(section), UpperAscii(TrimBlanks(line.substr(0, eq))),
-                         TrimBlanks(line.substr(eq + 1)));
+    IniTable.SetIniValue(UpperString(section), UpperString(TrimString(line.substr(0, eq))),
+                         TrimString(line.substr(eq + 1)));
   }
 }
 
@@ -96,14 +96,14 @@ bool TIniParser::LoadIniFile(const std::string& url) {
 
 bool TIniParser::SaveIniFile(const std::string& url) const { return WriteWholeFile(url, SaveIniText()); }
 
-bool TIniParser::SectionExists(const std::string& section) const { return IniTable.KeyExists(UpperAscii(section)); }
+bool TIniParser::SectionExists(const std::string& section) const { return IniTable.KeyExists(UpperString(section)); }
 
 std::string TIniParser::GetString(const std::string& section, const std::string& key, const std::string& def) const {
-  return IniTable.GetIniValue(UpperAscii(section), UpperAscii(key), def);
+  return IniTable.GetIniValue(UpperString(section), UpperString(key), def);
 }
 
 void TIniParser::SetString(const std::string& section, const std::string& key, const std::string& value) {
-  IniTable.SetIniValue(UpperAscii(section), UpperAscii(key), value);
+  IniTable.SetIniValue(UpperString(section), UpperString(key), value);
 }
 
 int32_t TIniParser::GetInt(const std::string& section, const std::string& key, int32_t def) const {

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ascii_text.h"
 #include "engine/dialogs.h"
 #include "engine/filtered_file_dialogs.h"
 #include "engine/renderer.h"
@@ -11,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/system.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<std::string> FilterExtensions(const std::string& filter) {
     if (end == std::string::npos) end = filter.size();
     const std::string group = filter.substr(start, end - start);
     const std::size_t colon = group.find(':');
-    const std::string ext = TrimBlanks(colon == std::string::npos ? group : group.substr(colon + 1));
+    const std::string ext = TrimString(colon == std::string::npos ? group : group.substr(colon + 1));
     if (!ext.empty()) extensions.push_back(ext);
     start = end + 1;
   }

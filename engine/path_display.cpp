@@ -1,8 +1,8 @@
 #include "engine/path_display.h"
 
-#include "engine/ascii_text.h"
 #include "platform/filesystem.h"
 #include "platform/font.h"
+#include "platform/text.h"
 
 namespace {
 float Width(const std::string& text) { return static_cast<float>(TextWidth(text)); }
@@ -12,7 +12,7 @@ std::string GetRootDir(const std::string& path) {
   std::string p = path;
   do {
     p = AbsolutePath(p + "/..");
-  } while (UpperAscii(AbsolutePath(p + "/..")) != UpperAscii(p));
+  } while (UpperString(AbsolutePath(p + "/..")) != UpperString(p));
   return p;
 }
 

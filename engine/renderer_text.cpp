@@ -5,6 +5,7 @@
 #include "engine/saved_color.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
+#include "platform/text.h"
 
 void TRenderer::DrawTxt(const std::string& text, float x, float y) {
   DrawText(text, x * ScaleX, y * ScaleY);
@@ -33,23 +34,17 @@ void TRenderer::DrawTxtRight(const std::string& text, float x, float y) {
 
 namespace {
 
-// The front of rest up to and including its first space, or all of it.
-std::string NextWord(const std::string& rest) {
-  const std::size_t space = rest.find(' ');
-  return space == std::string::npos ? rest : rest.substr(0, space + 1);
-}
-
 // Words keep their trailing space, and the width test includes it.
 std::vector<std::string> BreakLines(const std::string& text, float w) {
   auto width = [](const std::string& s) { return static_cast<float>(TextWidth(s)); };
   std::vector<std::string> lines(1);
   std::string rest = text;
   do {
-    std::string word = NextWord(rest);
+    std::string word = LeadingWord(rest);
     while (width(lines.back() + word) <= w && !rest.empty()) {
       rest.erase(0, word.size());
       lines.back() += word;
-      word = NextWord(rest);
+      word = LeadingWord(rest);
     }
     if (width(word) > w) {
       // Too wide for any line: drawn whole on a line of its own.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ascii_text.h"
 #include "engine/log.h"
 #include "engine/number_text.h"
 #include "engine/renderer.h"
@@ -14,6 +13,7 @@
 #include "platform/filesystem.h"
 #include "platform/image.h"
 #include "platform/stream.h"
+#include "platform/text.h"
 
 void TTextView::Init(TRenderer& renderer, TRessourceManager& resourceCache, TSettings& settings,
                      const std::string& imageDir) {
@@ -47,7 +47,7 @@ bool TTextView::LoadFile(const std::string& source) {
   std::vector<TTextViewPage> pages;
   while (!StreamEof(in)) {
     const std::string line = ReadLine(in);
-    const std::string kind = UpperAscii(line.substr(0, 2));
+    const std::string kind = UpperString(line.substr(0, 2));
     if (kind == "^E") break;
     if (kind == "^/") continue;
     if (kind == "^P") {
@@ -76,7 +76,7 @@ int32_t TTextView::ParseColor(char digit) { return ParseIntText(std::string("$")
 
 TTextViewImage TTextView::ParseLoadImage(const std::string& line, TTextViewPage& page) {
   // "^G" y "," x "," name
-  const std::string rest = TrimBlanks(line.substr(2));
+  const std::string rest = TrimString(line.substr(2));
   const std::size_t c1 = rest.find(',');
   const std::string yText = rest.substr(0, c1);
   const std::string afterY = c1 == std::string::npos ? "" : rest.substr(c1 + 1);
@@ -85,8 +85,8 @@ TTextViewImage TTextView::ParseLoadImage(const std::string& line, TTextViewPage&
   const std::string name = c2 == std::string::npos ? "" : afterY.substr(c2 + 1);
 
   TTextViewImage image;
-  image.X = ParseIntText(TrimBlanks(xText));
-  image.Y = ParseIntText(TrimBlanks(yText));
+  image.X = ParseIntText(TrimString(xText));
+  image.Y = ParseIntText(TrimString(yText));
   image.Image = ResMan->GetImage(ImageDir + "help_image_" + name + ".png");
   if (!image.Image) return image;
 
@@ -111,7 +111,7 @@ TTextViewImage TTextView::ParseLoadImage(const std::string& line, TTextViewPage&
 }
 
 std::string StripColorCode(const std::string& word) {
-  const std::string w = TrimBlanks(word);
+  const std::string w = TrimString(word);
   if (w.size() >= 2 && w[0] == '^' && (w[1] == 'C' || w[1] == 'c')) return w.size() > 3 ? w.substr(3) : "";
   return w;
 }

@@ -9,6 +9,7 @@
 #include "engine/textview_rows.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/text.h"
 
 void TTextView::DrawBorder() {
   Rend->SetColor16(GlobalConsts.TXV_BACKCOLOR);
@@ -22,20 +23,8 @@ void TTextView::DrawBorder() {
 
 namespace {
 
-// The front of rest up to and including its first space, or all of it.
-std::string NextWord(const std::string& rest) {
-  const std::size_t space = rest.find(' ');
-  return space == std::string::npos ? rest : rest.substr(0, space + 1);
-}
-
 bool StartsWithColorCode(const std::string& word) {
   return word.size() >= 2 && word[0] == '^' && (word[1] == 'C' || word[1] == 'c');
-}
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
 }
 
 }  // namespace
@@ -63,7 +52,7 @@ void TTextView::DrawPage(int32_t p) {
         return static_cast<float>(int64_t{GlobalConsts.TXV_WINX} + page.MarginLeft[row] + x);
       };
       int64_t x = 0;
-      std::string word = NextWord(rest);
+      std::string word = LeadingWord(rest);
       for (bool rowEmpty = true; !rest.empty(); rowEmpty = false) {
         const int64_t need = TextWidth(StripColorCode(word));
         if (x + need > free && !rowEmpty) break;
@@ -85,15 +74,15 @@ void TTextView::DrawPage(int32_t p) {
         }
         Rend->DrawTxt(word, at(x), y);
         x += TextWidth(word);
-        word = NextWord(rest);
+        word = LeadingWord(rest);
       }
       ++r;
     } while (!rest.empty() && r < rows);
   }
 
   Rend->SetColor16(GlobalConsts.TXV_PAGENUM_COLOR);
-  std::string number = ReplaceAll(GlobalConsts.TXV_PAGENUM_FORMAT, "%p", std::to_string(p + 1));
-  number = ReplaceAll(number, "%m", std::to_string(MaxPage + 1));
+  std::string number = ReplaceInString(GlobalConsts.TXV_PAGENUM_FORMAT, "%p", std::to_string(p + 1));
+  number = ReplaceInString(number, "%m", std::to_string(MaxPage + 1));
   Rend->DrawTxtRight(number, static_cast<float>(GlobalConsts.TXV_PAGENUM_X),
                      static_cast<float>(GlobalConsts.TXV_PAGENUM_Y));
   Rend->SetColorValue(white);

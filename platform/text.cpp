@@ -16,6 +16,17 @@ std::string UpperString(std::string text) {
   return text;
 }
 
+std::string LowerString(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::string LeadingWord(const std::string& text) {
+  const std::size_t space = text.find(' ');
+  return space == std::string::npos ? text : text.substr(0, space + 1);
+}
+
 std::string TrimString(const std::string& text) {
   std::size_t first = 0, last = text.size();
   while (first < last && IsBlank(text[first])) ++first;

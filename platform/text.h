@@ -6,6 +6,7 @@
 
 // Only the ASCII letters change case, so accented letters keep theirs.
 std::string UpperString(std::string text);
+std::string LowerString(std::string text);
 // Without the characters of code 32 and below at both ends.
 std::string TrimString(const std::string& text);
 // Skips characters up to code 32, then an optional sign and either "%" binary,
@@ -25,5 +26,8 @@ std::string SliceString(const std::string& text, int count);
 // Every `from` replaced by `to`, scanning left to right; an empty `from`
 // changes nothing.
 std::string ReplaceInString(const std::string& text, const std::string& from, const std::string& to);
+// The front of text up to and including its first space, or all of it: the
+// unit word wrapping moves.
+std::string LeadingWord(const std::string& text);
 // The one-character text of a character code (its low 8 bits).
 std::string StringFromCharCode(int code);
