@@ -1,12 +1,12 @@
 #include "game/menus/controls_menu.h"
 
-#include "engine/ascii_text.h"
 #include "engine/renderer.h"
 #include "engine/saved_color.h"
 #include "engine/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/text.h"
 
 int32_t& BoundKey(TSettings& s, int32_t row) {
   int32_t* const fields[] = {&s.UpKey, &s.RightKey, &s.DownKey, &s.LeftKey,
@@ -24,7 +24,7 @@ std::string NewKeyPrompt(const std::string& pattern, const std::string& item) {
       text += pattern[i];
     }
   }
-  return UpperAscii(text);
+  return UpperString(text);
 }
 
 void TControlsMenu::Init(TWristMenu& parent, const std::string& title) {
@@ -67,7 +67,7 @@ void TControlsMenu::Draw(int32_t gray) {
 
 int32_t TControlsMenu::NewKey(const std::string& item) {
   const TLanguage& lang = *Parent->Settings->Language;
-  ShowMessage(NewKeyPrompt(lang.ControlsMenuNewKey, item), {UpperAscii(lang.MenuEscAbort)});
+  ShowMessage(NewKeyPrompt(lang.ControlsMenuNewKey, item), {UpperString(lang.MenuEscAbort)});
   Rend->Refresh();
   // The arrows are read as held, so their hits are still counted: the answer
   // must be a key hit from now on.

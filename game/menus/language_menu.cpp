@@ -1,12 +1,12 @@
 #include "game/menus/language_menu.h"
 
-#include "engine/ascii_text.h"
 #include "engine/folder_listing.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/filesystem.h"
 #include "platform/input.h"
+#include "platform/text.h"
 
 void TLanguageMenu::GetLanguages() {
   MenuItems = {kDefaultLanguageItem};
@@ -15,10 +15,10 @@ void TLanguageMenu::GetLanguages() {
 
 void TLanguageMenu::MarkLanguage() {
   MenuStates.assign(MenuItems.size(), kItemNotChosen);
-  const std::string current = UpperAscii(Parent->Settings->LanguageFile);
+  const std::string current = UpperString(Parent->Settings->LanguageFile);
   std::size_t marked = 0;
   for (std::size_t i = 0; i < MenuItems.size(); ++i)
-    if (UpperAscii(MenuItems[i]) == current) marked = i;
+    if (UpperString(MenuItems[i]) == current) marked = i;
   MenuStates[marked] = kItemNormal;
 }
 
