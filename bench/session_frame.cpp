@@ -1,7 +1,7 @@
 // Benchmark: one frame of play of the sample episode's first level with 120
 // walking actors around the hero, on the software renderer (headless).
-// Prints the logic of a frame (input to tile animation) in microseconds per
-// 100 actors, the drawing of a frame at 640 x 480 and 1280 x 960 against the
+// Prints the logic of a frame (input to collisions, and the rest of the
+// simulation) in microseconds per 100 actors, the drawing of a frame at 640 x 480 and 1280 x 960 against the
 // same draw list replayed straight through SDL, and the frames per second of
 // the whole level loop. Run by hand from anywhere: it plays build/Data.
 #include <SDL.h>
@@ -40,7 +40,7 @@ constexpr int kWalkers = 120;
 constexpr int kLogicFrames = 1000;
 constexpr int kDrawFrames = 60;
 constexpr int kRounds = 3;
-constexpr int kLoopFrames = 2000;
+constexpr int kLoopFrames = 5000;
 
 double ThreadMs() {
   timespec t{};
@@ -123,7 +123,7 @@ std::vector<TDraw> DrawList(TGame& g) {
 }
 
 // The draw list straight through SDL: one texture per picture frame, drawn
-// scaled onto a target texture that is copied to the window.
+// scaled onto a target texture of the window's size.
 bool SdlFrames(const std::vector<TDraw>& list, int w, int h, std::vector<double>& samples) {
   SDL_Window* win = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
   if (!win) return false;
@@ -164,10 +164,8 @@ bool SdlFrames(const std::vector<TDraw>& list, int w, int h, std::vector<double>
       SDL_Rect dst{int(d.X * sx), int(d.Y * sy), int(tw * sx), int(th * sy)};
       SDL_RenderCopy(ren, t, nullptr, &dst);
     }
-    SDL_SetRenderTarget(ren, nullptr);
-    SDL_RenderCopy(ren, target, nullptr, nullptr);
-    SDL_RenderPresent(ren);
-    SDL_SetRenderTarget(ren, target);
+    // Headless, the layer ends a frame the same way: the drawing done, nothing shown.
+    SDL_RenderFlush(ren);
     const double now = ThreadMs();
     if (f >= 0) samples.push_back(now - last);
     last = now;
@@ -237,23 +235,25 @@ int main() {
   }
   const size_t objects = g.ActorList->Count();
 
-  // Logic: the steps of a frame from the input to the tile animation.
+  // Logic: the steps of a frame from the input to the collisions, then the
+  // rest of the simulation (camera, decisions, updates, tile animation).
   g.FixCamera();
-  double start = ThreadMs();
+  double toCollisions = 0, rest = 0;
   for (int f = 0; f < kLogicFrames; ++f) {
+    const double t0 = ThreadMs();
     ActOnInput(*g.Player, g.GetPlayerInput());
     g.CheckCollisions();
+    const double t1 = ThreadMs();
     g.Cam->Update();
     g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) {
       if (auto* ai = dynamic_cast<TAIActor*>(o.get())) ai->Act();
     });
     g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Update(); });
     g.Map->FTileSet->Animate();
+    toCollisions += t1 - t0;
+    rest += ThreadMs() - t1;
   }
-  const double logicUs = (ThreadMs() - start) * 1000.0 / kLogicFrames;
-  start = ThreadMs();
-  for (int f = 0; f < kLogicFrames; ++f) g.CheckCollisions();
-  const double collideUs = (ThreadMs() - start) * 1000.0 / kLogicFrames;
+  const double inputUs = toCollisions * 1000.0 / kLogicFrames, restUs = rest * 1000.0 / kLogicFrames;
   CloseGraphics();
 
   int onScreen = 0;
@@ -263,8 +263,10 @@ int main() {
   });
   std::printf("%zu objects (%d walkers), %d of them on screen or within half a screen of it\n", objects, kWalkers,
               onScreen);
-  std::printf("logic:      %.1f us/frame = %.1f us per 100 actors (collisions alone %.1f us)\n", logicUs,
-              logicUs * 100.0 / double(objects), collideUs);
+  std::printf("logic, input to collisions: %.1f us/frame = %.1f us per 100 actors\n", inputUs,
+              inputUs * 100.0 / double(objects));
+  std::printf("logic, the rest of the frame's simulation: %.1f us/frame = %.1f us per 100 actors\n", restUs,
+              restUs * 100.0 / double(objects));
 
   // Drawing, alternating rounds with SDL, the median frame.
   const std::vector<TDraw> list = DrawList(g);

@@ -84,6 +84,10 @@ void DrawText(const std::string& text, float x, float y);
 // Shows the back buffer; it keeps its content. sync -1 paces to the mode's rate,
 // 0 returns at once.
 void PresentFrame(int sync = -1);
+// False only in a headless run, for the frame being drawn now, when nothing
+// will look at it: no script snap at its end and no screenshot key waiting.
+// Loops that run many frames may then skip painting it.
+bool FrameIsWatched();
 
 // Copies of a back-buffer rectangle; parts outside the buffer read as black.
 std::shared_ptr<TPixmap> GrabScreenToPixmap(int x, int y, int width, int height);

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "platform/headless_session.h"
+#include "platform/graphics.h"
 #include "platform/input_state.h"
+#include "platform/keycodes.h"
 #include "platform/stream.h"
 #include "platform/testing.h"
 
@@ -117,6 +119,21 @@ std::string TranscriptText(const std::string& text) {
 void TranscriptMode(int width, int height, int depth, int hz) {
   TranscriptLine("mode " + std::to_string(width) + " " + std::to_string(height) + " " +
                  std::to_string(depth) + " " + std::to_string(hz));
+}
+
+bool FrameIsWatched() {
+  if (!IsHeadless()) return true;
+  if (InputState().KeyHits[KEY_F12] > 0) return true;  // the frame's end saves a screenshot
+  const THeadlessSession& s = Session();
+  if (!s.Started) return true;
+  if (s.WaitLeft > 1) return false;
+  // The commands the next frame boundary runs, up to the next wait.
+  for (std::size_t i = s.Next; i < s.Script.size(); ++i) {
+    const TScriptCommand& c = s.Script[i];
+    if (c.Name == "snap") return true;
+    if (c.Name == "wait" && std::atoi(c.Args.c_str()) > 0) break;
+  }
+  return false;
 }
 
 void OnFramePresented(int hz) {

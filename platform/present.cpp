@@ -63,7 +63,8 @@ void ShowBackBuffer(TGfxState& g, SDL_Renderer* r) {
 
 void PresentFrame(int sync) {
   TGfxState& g = Gfx();
-  if (SDL_Renderer* r = DrawTarget()) {
+  // Headless, nobody sees the window: snaps and grabs read the back buffer.
+  if (SDL_Renderer* r = DrawTarget(); r && !IsHeadless()) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     ShowBackBuffer(g, r);
@@ -71,6 +72,8 @@ void PresentFrame(int sync) {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g.BackBuffer.get());
     if (!ViewportEmpty()) SDL_RenderSetClipRect(r, &g.Viewport);
+  } else if (r) {
+    SDL_RenderFlush(r);  // the drawing of the frame is done, as a present would do it
   }
   OnFramePresented(g.Open ? g.Mode.Hz : 60);
 }

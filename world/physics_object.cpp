@@ -89,10 +89,3 @@ bool TPhysicsObject::BlockedRight() {
                     GlobalConsts.TILE_WIDTH, GlobalConsts.TILE_HEIGHT);
 }
 
-bool ObjectsOverlap(const TPhysicsObject& a, const TPhysicsObject& b) {
-  // 64-bit: positions may lie anywhere in the int range.
-  const int64_t dx = std::llabs(int64_t{a.X} - b.X);
-  const int64_t ca = int64_t{a.Y} - a.BlockY / 2;
-  const int64_t cb = int64_t{b.Y} - b.BlockY / 2;
-  return dx < a.BlockX + b.BlockX && std::llabs(ca - cb) < (a.BlockY + b.BlockY) / 2;
-}

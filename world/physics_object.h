@@ -2,6 +2,7 @@
 // A visible object with an exact position, a velocity and a collision box
 // that is tested against the level's tiles.
 #include <cstdint>
+#include <cstdlib>
 
 #include "world/visible_object.h"
 
@@ -38,5 +39,12 @@ class TPhysicsObject : public TVisibleObject {
   int CellCollision(int cx, int cy) const;
 };
 
-// Do the boxes of a and b overlap, on their integer positions?
-bool ObjectsOverlap(const TPhysicsObject& a, const TPhysicsObject& b);
+// Do the boxes of a and b overlap, on their integer positions? Inline: the
+// collision pass asks it for every pair of a level's objects each frame.
+inline bool ObjectsOverlap(const TPhysicsObject& a, const TPhysicsObject& b) {
+  // 64-bit: positions may lie anywhere in the int range.
+  const int64_t dx = std::llabs(int64_t{a.X} - b.X);
+  const int64_t ca = int64_t{a.Y} - a.BlockY / 2;
+  const int64_t cb = int64_t{b.Y} - b.BlockY / 2;
+  return dx < a.BlockX + b.BlockX && std::llabs(ca - cb) < (a.BlockY + b.BlockY) / 2;
+}

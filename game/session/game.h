@@ -232,6 +232,11 @@ class TGame {
   void TintKeys();
   void DrawCoordinates();
   void DrawFrameRate();
+  // One pass of DrawActors, painting or not: the frame queries refresh the
+  // objects' integer positions either way.
+  void WalkActors(bool front, bool grid, bool paint);
+  // What drawing a level does to the game, for a frame nobody sees.
+  void KeepLevelState();
   // A level loaded during play that holds no player cannot be played.
   bool LevelHasPlayer() const { return Player && Map && ActorList; }
 };

@@ -27,9 +27,15 @@ void TGame::DrawLevel(bool hud) {
   if (drawobjects) DrawActors(false, drawgrid);
   if (drawover || drawgrid) DrawForegroundLayer(drawgrid);
   if (drawobjects) DrawActors(true, drawgrid);
-  SetBlend(BlendMode);
-  SetColor(SRed, SGreen, SBlue);
-  Rend->DrawRec(0, 0, GlobalConsts.GR_WIDTH, GlobalConsts.GR_HEIGHT);
+  // Adding black or multiplying by white changes no pixel: only a real tint
+  // pays for the full-screen blend.
+  const bool noTint = BlendMode == LIGHTBLEND ? (SRed | SGreen | SBlue) == 0
+                                              : BlendMode == SHADEBLEND && (SRed & SGreen & SBlue) == 255;
+  if (!noTint) {
+    SetBlend(BlendMode);
+    SetColor(SRed, SGreen, SBlue);
+    Rend->DrawRec(0, 0, GlobalConsts.GR_WIDTH, GlobalConsts.GR_HEIGHT);
+  }
   SetColor(255, 255, 255);
   SetBlend(MASKBLEND);
   if (GameType == GAMETYPE_PLAY && hud) DrawHUD(7, 4);
@@ -95,7 +101,17 @@ void TGame::DrawForegroundLayer(bool grid) {
   });
 }
 
-void TGame::DrawActors(bool front, bool grid) {
+void TGame::DrawActors(bool front, bool grid) { WalkActors(front, grid, true); }
+
+void TGame::KeepLevelState() {
+  if (!Map || !Cam) return;
+  if (Cam->Active != 0) FixCamera();
+  if (!drawobjects) return;
+  WalkActors(false, drawgrid, false);
+  WalkActors(true, drawgrid, false);
+}
+
+void TGame::WalkActors(bool front, bool grid, bool paint) {
   if (!ActorList || !Cam) return;
   const int32_t camX = Cam->X, camY = Cam->Y;
   ActorList->ForEach([&](const std::shared_ptr<TLevelObject>& o) {
@@ -106,11 +122,12 @@ void TGame::DrawActors(bool front, bool grid) {
       const int frame = v->GetImageIndex();
       const float x = static_cast<float>(v->GetPosX() - camX - (v->PicW / 2 - 1));
       const float y = static_cast<float>(v->GetPosY() - camY - (v->PicH - 1));
-      Rend->DrawImg(pic, x, y, frame);
+      if (paint) Rend->DrawImg(pic, x, y, frame);
     } else if (grid) {
       auto* p = dynamic_cast<TPhysicsObject*>(v);
       if (!p) return;
       const int32_t px = p->GetPosX() - camX, py = p->GetPosY() - camY;
+      if (!paint) return;
       Rend->DrawRec(static_cast<float>(px - (p->BlockX - 1)), static_cast<float>(py - (p->BlockY - 1)),
                     static_cast<float>(2 * p->BlockX), static_cast<float>(p->BlockY));
       Rend->SetColor16(0);

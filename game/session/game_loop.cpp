@@ -56,7 +56,9 @@ int32_t TGame::LevelLoop(bool fadeIn) {
 
 int32_t TGame::PlayFrame(bool hud) {
   const TLanguage& lang = *Config->Language;
-  ClearScreen();
+  // A frame nobody sees (headless, no snap due) is simulated alike but not painted.
+  const bool watched = FrameIsWatched();
+  if (watched) ClearScreen();
   if (!paused) {
     ActOnInput(*Player, GetPlayerInput());
     SimulateObjects();
@@ -69,6 +71,7 @@ int32_t TGame::PlayFrame(bool hud) {
         LeaveWorldMap(level);
         if (!LevelHasPlayer()) return LOOP_LEVEL_DONE;
       } else {
+        if (!watched) ClearScreen();
         DrawLevel(hud);
         DrawMessage(action, kProgressDone, true);
         Rend->Refresh();
@@ -81,11 +84,16 @@ int32_t TGame::PlayFrame(bool hud) {
   if (extra != 0) return extra;
   if (!LevelHasPlayer()) return LOOP_LEVEL_DONE;
 
-  DrawLevel(hud);
-  if (drawstats) DrawCoordinates();
-  if (paused) Rend->DrawMsg(lang.MsgPaused);
-  if (drawfps) DrawFrameRate();
-  DrawMessages();
+  if (watched) {
+    DrawLevel(hud);
+    if (drawstats) DrawCoordinates();
+    if (paused) Rend->DrawMsg(lang.MsgPaused);
+    if (drawfps) DrawFrameRate();
+    DrawMessages();
+  } else {
+    KeepLevelState();
+    MessageList->Update();
+  }
 
   if (Player->Action != kActionDying) {
     const int32_t column = Player->GetPosX() / GlobalConsts.TILE_WIDTH;
