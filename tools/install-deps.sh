@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev
           libogg-dev libvorbis-dev fonts-dejavu-core googletest libgtest-dev
-          clang libclang-rt-dev)
+          clang libclang-rt-dev xvfb x11-apps python3)
 missing=()
 for p in "${packages[@]}"; do
   # Captured first: with pipefail, grep -q closing the pipe early could fail the check.
