@@ -68,7 +68,9 @@ void PresentFrame(int sync) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     ShowBackBuffer(g, r);
-    if (sync != 0 && !g.VSync && !IsHeadless()) PaceToRate(g);
+    // A headless run that plays to an audio device keeps its frames in time
+    // with the sound, so that what is heard follows what the script does.
+    if (sync != 0 && !g.VSync && (!IsHeadless() || UseAudioDevice())) PaceToRate(g);
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g.BackBuffer.get());
     if (!ViewportEmpty()) SDL_RenderSetClipRect(r, &g.Viewport);

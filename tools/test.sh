@@ -16,4 +16,5 @@ status=0
 (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs") || status=1
 "$root/tools/fuzz.sh" || status=1
 "$root/tools/xvfb-runs.sh" "$root/build" || status=1
+"$root/tools/sound-runs.sh" "$root/build" || status=1
 exit $status
