@@ -207,3 +207,20 @@ TEST(IsXmas, TheSwitchOrTheThreeDaysOfChristmas) {
   }
   SetHeadlessDate("");
 }
+
+TEST(FreeGame, ObjectsSharedWithTheWorldMapAreDroppedWithoutHarm) {
+  TSessionRig rig;
+  EnterLevel3(rig, true);
+  TGame& g = *rig.Game;
+  g.ReturnToWorldMap(false);  // now Map is WorldMap and Player is WorldPlayer
+  std::shared_ptr<TLevelObject> hero = g.Player;
+  g.FreeGame();
+  g.FreeGame();  // again: nothing left to drop
+  EXPECT_EQ(g.Map, nullptr);
+  EXPECT_EQ(g.WorldMap, nullptr);
+  EXPECT_EQ(g.Player, nullptr);
+  EXPECT_EQ(g.WorldPlayer, nullptr);
+  EXPECT_EQ(g.Gamestate->Player, nullptr);
+  EXPECT_EQ(hero->Map, nullptr);  // its links dropped, its memory ours until here
+  EXPECT_EQ(hero.use_count(), 1);
+}

@@ -8,6 +8,7 @@
 #include "game/session/game.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/testing.h"
 #include "tests/game/session/session_rig.h"
@@ -221,4 +222,16 @@ TEST(ShowStatus, AKeyClosesTheSlideMidWay) {
   EXPECT_EQ(early, 5 + 5);
   // Fully in after 20 frames, waiting until the 40th, then 20 frames out.
   EXPECT_EQ(late, 40 + 20);
+}
+
+TEST(LoadLevel, AnEnterSoundThatNeverEndsDoesNotHoldTheGame) {
+  TScratchDir dir(true);
+  TTinyLevel level = LevelWithHero(5);
+  WriteLevelFile(level, "Data/Levels/one.map");
+  TSessionRig rig("wait 1000\n");
+  // One second that loops: its channel never stops playing.
+  rig.Game->EnterLevelSound = LoadSound(CreateAudioSample(11025, 11025, SF_MONO8), SOUND_LOOP);
+  const int start = MillisecsNow();
+  EXPECT_TRUE(rig.Game->LoadLevel("Data/Levels/one.map", true, false, true, 2, "Hello"));
+  EXPECT_LT(MillisecsNow() - start, 3000);
 }
