@@ -13,6 +13,7 @@
 #include "engine/ini.h"
 #include "platform/pixmap.h"
 #include "tools/episode/audio_source.h"
+#include "tools/episode/demo_source.h"
 #include "tools/episode/latin1_text.h"
 #include "tools/episode/level_source.h"
 #include "tools/episode/tile_painter.h"
@@ -58,7 +59,7 @@ struct Build {
   // What this build no longer writes goes from the folders it owns: a
   // deleted source must not leave its old file behind.
   void RemoveStale() {
-    for (const char* folder : {"Languages", "Text", "Tileset", "Levels", "Sounds", "Music"}) {
+    for (const char* folder : {"Languages", "Text", "Tileset", "Levels", "Sounds", "Music", "Demos"}) {
       std::error_code ec;
       std::vector<fs::path> stale;
       for (const auto& e : fs::directory_iterator(Data / folder, ec))
@@ -149,6 +150,22 @@ void Audio(Build& b) {
   }
 }
 
+void Demos(Build& b, const TGlobalConsts& consts) {
+  for (const auto& f : b.Sources("demos", ".txt")) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!BuildDemo(f.string(), consts, bytes, error)) {
+      b.Fail(error);
+      continue;
+    }
+    const std::string path = b.Out("Demos", f.stem().string() + ".dmo").string();
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (out) std::fclose(out);
+    if (!ok) b.Fail(path + ": cannot be written");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +193,7 @@ int main(int argc, char** argv) {
   TileSets(b);
   Levels(b);
   Audio(b);
+  Demos(b, consts);
   b.RemoveStale();
   return b.Failed ? 1 : 0;
 }
