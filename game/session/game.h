@@ -4,6 +4,7 @@
 // loop of play, draws the level with its HUD and status screen, and records
 // and replays demos. The main menu creates it once and keeps it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -210,6 +211,9 @@ class TGame {
   // Makes the objects of a level's actor records: the object factory (tests
   // give their own classes).
   std::shared_ptr<TLevelObject> (*MakeObject)(int classID) = nullptr;
+  // Called after every presented frame of the level loop (tests follow the
+  // play through it).
+  std::function<void(TGame&)> AfterFrame;
 
  private:
   // One frame of LevelLoop: 0 to go on, else the result.

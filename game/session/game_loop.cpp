@@ -126,6 +126,7 @@ int32_t TGame::PlayFrame(bool hud) {
   }
 
   if (Rend->Refresh()) MessageList->Insert(lang.MsgScreenshot);
+  if (AfterFrame) AfterFrame(*this);
   return 0;
 }
 
