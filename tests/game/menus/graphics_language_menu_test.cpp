@@ -7,6 +7,7 @@
 #include "game/menus/graphics_menu.h"
 #include "game/menus/language_menu.h"
 #include "platform/graphics.h"
+#include "platform/pixmap.h"
 #include "platform/testing.h"
 #include "tests/game/menus/menu_fixture.h"
 
@@ -174,4 +175,20 @@ TEST(LanguageMenu, ChoosingALanguageLoadsItAndTellsTheRestartInTheNewLanguage) {
                                                        "You need to restart the game for all changes to take effect."}));
   EXPECT_EQ(r.S.Settings.LanguageFile, "");
   EXPECT_EQ(r.Menu.MenuStates, (std::vector<uint8_t>{0, 1, 1}));
+}
+
+TEST(GraphicsMenu, ApplySettingsIsDrawnThreeRowsBelowTheValues) {
+  TGraphicsRun r("");
+  r.Menu.GetCurrentSettings();
+  r.Menu.UpdateInfos();
+  r.Menu.MenuPos = 0;
+  r.Menu.AnimState = 0;
+  ClearScreen();
+  r.Menu.Draw(0);
+  const auto shot = GrabScreenToPixmap(0, 0, 640, 480);
+  auto at = [&](int vx, int vy) { return shot->ReadPixel(vx * 2, vy * 2) & 0xFFFFFF; };
+  // Icons at x 82: rows 0-3 at y 84, 92, 100, 108; rows 4-6 empty; Apply at 140.
+  for (int row : {0, 1, 2, 3}) EXPECT_EQ(at(82, 84 + 8 * row), kIconColors[0]) << row;
+  for (int row : {4, 5, 6}) EXPECT_EQ(at(82, 84 + 8 * row), kMenuBackground) << row;
+  EXPECT_EQ(at(82, 140), kIconColors[0]);
 }
