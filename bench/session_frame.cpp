@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -80,8 +81,7 @@ struct TDraw {
   float X, Y;
 };
 
-// The pictures DrawLevel draws for the current view, in its order (without
-// a background picture, which the level has none of... or with it).
+// The pictures DrawLevel draws for the current view, in its order.
 std::vector<TDraw> DrawList(TGame& g) {
   std::vector<TDraw> list;
   const TLevelMap& map = *g.Map;
@@ -96,6 +96,14 @@ std::vector<TDraw> DrawList(TGame& g) {
           f(cx, cy, float(i * 16 - cols.Shift), float(j * 16 - rows.Shift));
       }
   };
+  if (g.BGImage) {  // the parallax background, tiled as the renderer tiles it
+    const int w = ImageWidth(g.BGImage), h = ImageHeight(g.BGImage);
+    const int x0 = int(std::fmod(float(ParallaxOffset(map.ScrollX, g.Cam->X, 16)), float(w)));
+    const int y0 = int(std::fmod(float(ParallaxOffset(map.ScrollY, g.Cam->Y, 16)), float(h)));
+    const int rows = int(GlobalConsts.GR_HEIGHT / float(h) + 1), cols = int(GlobalConsts.GR_WIDTH / float(w) + 1);
+    for (int i = -1; i <= rows; ++i)
+      for (int j = -1; j <= cols; ++j) list.push_back({g.BGImage, 0, float(x0 + w * j), float(y0 + h * i)});
+  }
   cells([&](int cx, int cy, float x, float y) {
     if (map.BackgroundMap[cx][cy]) list.push_back({set.TilePic, set.GetImageIndex(map.BackgroundMap[cx][cy]), x, y});
   });
@@ -116,7 +124,6 @@ std::vector<TDraw> DrawList(TGame& g) {
     if (map.LevelOverMap[cx][cy]) list.push_back({set.TilePic, set.GetImageIndex(map.LevelOverMap[cx][cy]), x, y});
   });
   objects(true);
-  list.push_back({nullptr, -1, 0, 0});  // the tint rectangle
   list.push_back({g.HUDPic, 0, 7, 4});
   for (int i = 0; i < 13; ++i) list.push_back({g.HUDInts, i % 11, float(12 + 8 * (i % 9)), i < 9 ? 8.0f : 24.0f});
   return list;
