@@ -30,10 +30,14 @@ const std::string& ScratchDir() {
   return dir;
 }
 
-std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
-  const std::string path = ScratchDir() + "/" + name;
+void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  const std::string path = ScratchDir() + "/" + name;
+  WriteBytes(path, data, size);
   return path;
 }
 

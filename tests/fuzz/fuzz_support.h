@@ -17,6 +17,9 @@ void StartLikeTheProgram();
 // A folder of this process's own; made on first use, emptied by nobody.
 const std::string& ScratchDir();
 
+// Writes the bytes to the file at path (created or truncated).
+void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size);
+
 // Writes the input to ScratchDir()/name and returns that path.
 std::string WriteScratchFile(const std::string& name, const std::uint8_t* data, std::size_t size);
 
