@@ -299,13 +299,3 @@ std::string TLanguage::GetLocalizedFileName(const std::string& path) const {
   return ExtractDir(path) + "/" + StripAll(path) + "_" + LangID + "." + ExtractExt(path);
 }
 
-std::string ReplacePlaceholder(const std::string& text, const std::string& placeholder,
-                               const std::string& value) {
-  if (placeholder.empty()) return text;
-  std::string out;
-  std::size_t pos = 0;
-  for (std::size_t hit; (hit = text.find(placeholder, pos)) != std::string::npos;
-       pos = hit + placeholder.size())
-    out += text.substr(pos, hit - pos) + value;
-  return out + text.substr(pos);
-}

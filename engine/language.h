@@ -113,7 +113,3 @@ class TLanguage {
   std::string ErrorFileNotReadable, ErrorNoPlayer;
 };
 
-// Every occurrence of placeholder ("%1", "%FILENAME%") in text replaced by value,
-// as plain text: the value is never read as a format.
-std::string ReplacePlaceholder(const std::string& text, const std::string& placeholder,
-                               const std::string& value);

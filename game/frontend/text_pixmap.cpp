@@ -83,7 +83,7 @@ std::shared_ptr<TPixmap> TMenuWrapper::TextToPixmap(const std::string& file) {
   for (;;) {
     const std::string source =
         stream ? stream->ReadLine()
-               : ReplacePlaceholder(Settings->Language->ErrorFileNotReadable, "%FILENAME%", StripDir(file));
+               : ReplaceInString(Settings->Language->ErrorFileNotReadable, "%FILENAME%", StripDir(file));
     QueueWrapped(source, w, queue);
     if (!stream) break;
     if (stream->Eof()) {

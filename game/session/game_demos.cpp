@@ -14,6 +14,7 @@
 #include "platform/filesystem.h"
 #include "platform/font.h"
 #include "platform/input.h"
+#include "platform/text.h"
 #include "world/game_state.h"
 #include "world/level_map.h"
 
@@ -95,7 +96,7 @@ bool TGame::AskRestart() {
       Rend->DrawTxtCentered(lang.MsgDied, y + 3);
       Rend->DrawTxtRect(Title, x, y + 13, fw, 20, 1, 1);
       Rend->DrawTxtCentered(lang.MsgTryAgain, y + 37);
-      Rend->DrawTxtCentered(ReplacePlaceholder(lang.MsgExitToMap, "%1", WorldmapTitle), y + 51);
+      Rend->DrawTxtCentered(ReplaceInString(lang.MsgExitToMap, "%1", WorldmapTitle), y + 51);
     }
     Rend->Refresh();
     if (KeyHit(KEY_UP) || KeyHit(KEY_DOWN)) {

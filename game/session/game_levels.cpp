@@ -15,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "world/actor.h"
 #include "world/camera.h"
 #include "world/game_state.h"
@@ -103,7 +104,7 @@ bool TGame::LoadLevel(const std::string& file, bool initState, bool demo, bool p
   Map->LoadLevel(file, true);
   Title = Map->Title;
   if (message.empty() && !demo) {
-    text = ReplacePlaceholder(lang.MsgEnterMap, "%1", Map->Title);
+    text = ReplaceInString(lang.MsgEnterMap, "%1", Map->Title);
     Message = text;
   }
   if (progress) {

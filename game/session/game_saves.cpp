@@ -15,6 +15,7 @@
 #include "platform/filesystem.h"
 #include "platform/input.h"
 #include "platform/replace_file.h"
+#include "platform/text.h"
 #include "world/camera.h"
 #include "world/effects/snow.h"
 #include "world/game_state.h"
@@ -187,7 +188,7 @@ int32_t TGame::LoadGame(int32_t slot) {
   Gamestate->Player = Player;
   const TLevelName name = LevelNameOf(Gamestate->MapOn, lang);
   Title = name.Title.empty() ? Map->Title : name.Title;
-  Message = name.Message.empty() ? ReplacePlaceholder(lang.MsgEnterMap, "%1", Title) : name.Message;
+  Message = name.Message.empty() ? ReplaceInString(lang.MsgEnterMap, "%1", Title) : name.Message;
   LogWriteLine("Finished loading current level!");
 
   if (hasWorld) {
@@ -198,7 +199,7 @@ int32_t TGame::LoadGame(int32_t slot) {
     WorldPlayer = world.Player;
     WorldmapTitle = lang.WorldmapTitle.empty() ? WorldMap->Title : lang.WorldmapTitle;
     WorldmapMessage =
-        lang.WorldmapMessage.empty() ? ReplacePlaceholder(lang.MsgEnterMap, "%1", WorldmapTitle) : lang.WorldmapMessage;
+        lang.WorldmapMessage.empty() ? ReplaceInString(lang.MsgEnterMap, "%1", WorldmapTitle) : lang.WorldmapMessage;
     LogWriteLine("Finished loading world map!");
   }
   GameType = GAMETYPE_PLAY;

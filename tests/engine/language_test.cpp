@@ -2,6 +2,7 @@
 
 #include "engine/config.h"
 #include "engine/language.h"
+#include "platform/text.h"
 #include "tests/support/scratch_dir.h"
 
 TEST(Language, WithoutAFileEveryFieldHasItsEnglishDefault) {
@@ -95,9 +96,9 @@ TEST(Language, ALoadedLanguageKeepsItsTextsWhenAnotherIsLoaded) {
 }
 
 TEST(Language, PlaceholdersAreReplacedAsPlainText) {
-  EXPECT_EQ(ReplacePlaceholder("Zolt enters \"%1\"", "%1", "%s%n%d"), "Zolt enters \"%s%n%d\"");
-  EXPECT_EQ(ReplacePlaceholder("%1 and %1", "%1", "x"), "x and x");
-  EXPECT_EQ(ReplacePlaceholder("%FILENAME% could not be read.", "%FILENAME%", "a%FILENAME%.txt"),
+  EXPECT_EQ(ReplaceInString("Zolt enters \"%1\"", "%1", "%s%n%d"), "Zolt enters \"%s%n%d\"");
+  EXPECT_EQ(ReplaceInString("%1 and %1", "%1", "x"), "x and x");
+  EXPECT_EQ(ReplaceInString("%FILENAME% could not be read.", "%FILENAME%", "a%FILENAME%.txt"),
             "a%FILENAME%.txt could not be read.");
-  EXPECT_EQ(ReplacePlaceholder("none", "%1", "x"), "none");
+  EXPECT_EQ(ReplaceInString("none", "%1", "x"), "none");
 }
