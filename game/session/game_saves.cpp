@@ -11,6 +11,7 @@
 #include "game/session/game.h"
 #include "game/session/level_files.h"
 #include "game/session/record_reader.h"
+#include "game/session/save_file.h"
 #include "game/session/stored_path.h"
 #include "platform/filesystem.h"
 #include "platform/input.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-constexpr int64_t kCameraBytes = 48;
-constexpr int64_t kGameStateBytes = 21;
-
 std::string SlotPath(int32_t slot) { return "Saves/SaveGame" + std::to_string(slot) + ".sav"; }
 
 // Snow is made afresh by every level load and never saved.
@@ -44,55 +42,6 @@ void WriteObjects(TObjectList& list, const TStreamPtr& s) {
   list.ForEach([&](const std::shared_ptr<TLevelObject>& o) {
     if (Persisted(o)) WriteObject(o, s);
   });
-}
-
-// One level of a save before it is played: the map, its camera and objects.
-struct TSavedLevel {
-  std::shared_ptr<TLevelMap> Map;
-  std::shared_ptr<TCamera> Cam;
-  std::vector<std::shared_ptr<TLevelObject>> Objects;
-  std::shared_ptr<TPlayer> Player;
-};
-
-// A level block that fits the file, whose tile set and background exist.
-bool ReadSavedMap(const TRecordReaderPtr& r, TSavedLevel& level) {
-  if (!LevelBlockFits(*r)) return false;
-  auto map = std::shared_ptr<TLevelMap>(TLevelMap::Create());
-  map->StructVersion = 4;
-  if (map->ReadLevel(r) != 0 || r->CutShort()) return false;
-  if (GetFileType("Data/Tileset/" + map->Tileset + ".til") != 1) return false;
-  if (!map->Background.empty() && GetFileType("Data/Graphics/Backgrounds/" + map->Background + ".png") != 1)
-    return false;
-  level.Map = map;
-  return true;
-}
-
-// The camera glides ScrollStep pixels a frame, one at a time.
-bool ReadSavedCamera(const TRecordReaderPtr& r, TSavedLevel& level) {
-  if (r->Left() < kCameraBytes) return false;
-  auto cam = std::make_shared<TCamera>();
-  cam->ReadState(r);
-  if (cam->ScrollStep < 0 || cam->ScrollStep > MAX_LEVEL_SIZE * GlobalConsts.TILE_WIDTH) return false;
-  level.Cam = cam;
-  return true;
-}
-
-// Every record must make its object; a save without a player cannot be played.
-bool ReadSavedObjects(const TRecordReaderPtr& r, TSavedLevel& level) {
-  if (r->Left() < 4) return false;
-  const int32_t count = r->ReadInt();
-  if (count < 0 || count > r->Left() / 4) return false;  // each record holds its class number at least
-  for (int32_t i = 0; i < count; ++i) {
-    std::shared_ptr<TLevelObject> o = ReadObject(r);
-    if (!o || r->CutShort()) return false;
-    if (auto player = std::dynamic_pointer_cast<TPlayer>(o)) level.Player = player;
-    level.Objects.push_back(o);
-  }
-  return level.Player != nullptr;
-}
-
-bool ReadSavedLevel(const TRecordReaderPtr& r, TSavedLevel& level) {
-  return ReadSavedMap(r, level) && ReadSavedCamera(r, level) && ReadSavedObjects(r, level);
 }
 
 }  // namespace
@@ -141,25 +90,17 @@ int32_t TGame::LoadGame(int32_t slot) {
     return -1;
   };
 
-  std::string title, stored;
-  if (!ReadRecordText(*r, title)) return refuse("damaged title");
-  LogWriteLine("SaveGame title is \"" + title + "\"");
-  LogWriteLine("Loading current level...");
-  if (!ReadRecordText(*r, stored)) return refuse("damaged level path");
-  if (AcceptedLevelPath(stored).empty()) return refuse("the level path names no level of Data/Levels/");
-  TSavedLevel level;
-  if (!ReadSavedMap(r, level) || !ReadSavedCamera(r, level)) return refuse("damaged level");
-  if (r->Left() < kGameStateBytes) return refuse("damaged game state");
-  Gamestate->ReadState(r);
-  if (!ReadSavedObjects(r, level)) return refuse("damaged objects, or no player");
-  TSavedLevel world;
-  const bool hasWorld = r->Left() > 0;
-  if (hasWorld) {
-    LogWriteLine("Loading world map...");
-    if (!ReadSavedLevel(r, world)) return refuse("damaged world map");
-    if (r->Left() > 0) return refuse("bytes after the world map");
-  }
+  TSaveFile save;
+  std::string why;
+  const bool ok = ReadSaveFile(r, save, *Gamestate, why);
+  if (!save.Title.empty() || ok) LogWriteLine("SaveGame title is \"" + save.Title + "\"");
+  if (!ok) return refuse(why);
   file->Close();
+  LogWriteLine("Loading current level...");
+  TSavedLevel& level = save.Current;
+  TSavedLevel& world = save.World;
+  const bool hasWorld = save.HasWorld;
+  const std::string stored = save.Level;
 
   // Every byte has been read and checked: the saved game takes over.
   CurrentLevel = stored;
@@ -192,6 +133,7 @@ int32_t TGame::LoadGame(int32_t slot) {
   LogWriteLine("Finished loading current level!");
 
   if (hasWorld) {
+    LogWriteLine("Loading world map...");
     WorldMap = world.Map;
     WorldCam = world.Cam;
     WorldBGImage = background(*WorldMap);
