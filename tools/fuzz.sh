@@ -39,6 +39,16 @@ run_one() {
 export -f run_one
 export root dir seconds
 
+# A demo recorded by one compiler replays the same with the other: the shipped
+# demos' end states, checked by the default build's tests, hold in this build.
+demos=0
+if (cd "$dir" && TARNOVEX_TEST_BIN="$dir" ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 \
+      "$dir/fuzz/demo_replay_tests" >"$dir/demo-replay.log" 2>&1); then
+  echo "demos: the shipped demos end as written with clang"
+else
+  echo "demos FAILED with clang: see $dir/demo-replay.log"; demos=1
+fi
+
 names=$(ls "$dir/fuzz" | sed -n 's/^fuzz_//p' | sort)
 jobs=$(( $(nproc) > 2 ? $(nproc) / 2 : 1 ))
 summary=$dir/findings/summary.txt
@@ -47,4 +57,4 @@ printf '%s\n' $names | xargs -P "$jobs" -I{} bash -c 'run_one {}' | tee "$summar
 passed=$(grep -c ' ok$' "$summary" || true)
 failed=$(grep -c 'FAILED' "$summary" || true)
 echo "fuzz: $passed passed, $failed failed"
-[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
+[ "$failed" -eq 0 ] && [ "$passed" -gt 0 ] && [ "$demos" -eq 0 ]
