@@ -108,7 +108,9 @@ int32_t TGame::PlayFrame(bool hud) {
     Snd->StopMusic();
     if (Gamestate->Lives == 0) {
       DrawLevel(hud);
-      Rend->ShowMsg(lang.MsgGameover, 1);
+      // Nobody plays a demo: waiting for a key there would stall the title
+      // cycle.
+      Rend->ShowMsg(lang.MsgGameover, GameType == GAMETYPE_PLAY ? 1 : 0);
       DrawLevel(hud);
       Snd->StopAll();
       return LOOP_GAMEOVER;

@@ -107,6 +107,21 @@ TEST(DemoPlayback, EndsAtTheEndOfItsFileOrOnAKey) {
   EXPECT_FALSE(g.PlayDemo("Data/Demos/none.dmo"));
 }
 
+// A demo whose hero dies with no lives left ends there by itself: the
+// game-over box waits for no key in a playback.
+TEST(DemoPlayback, GameOverEndsAPlaybackWithoutAKey) {
+  TEpisodeGame e;
+  TGame& g = *e.Game;
+  // The glade with no lives left: the hero walks right into the spikes.
+  const std::string head =
+      TBeBytes().Str("DATA/LEVELS/GLADE.MAP").Int(0).Byte(0).Byte(0).Byte(0).Byte(0).Int(20000).Int(0).Byte(2).Int(0).Data;
+  std::vector<std::string> frames;
+  Trace(g, frames);
+  e.Dir.Write("Data/Demos/over.dmo", head + std::string(3000, '\x01'));
+  EXPECT_FALSE(g.PlayDemo("Data/Demos/over.dmo"));
+  EXPECT_LT(frames.size(), 2999u);  // it ended before the file did
+}
+
 // After a game, a score above the eighth gets its row and the name typed;
 // a score equal to the eighth does not; Esc leaves the row without a name;
 // without highscore.dmo nothing is entered.
