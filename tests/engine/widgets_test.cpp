@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/config.h"
@@ -207,4 +208,53 @@ TEST(ButtonFocus, ReturnsTheNextKeyAndDrawsTheFocusFrame) {
   EXPECT_EQ(p->ReadPixel(22, 22) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(15)));
   EXPECT_EQ(p->ReadPixel(40, 30) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(7)));
   EXPECT_EQ(p->ReadPixel(76, 40) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(8)));
+}
+
+// Each row's glyphs, tails included, stay inside their own 10-pixel row, and the
+// selected row's text shows on its bar.
+// The box around the pixels of that colour inside the list's inner area
+// (screen x 20..219 at scale 2), within rows y0..y1; the black frame is outside.
+TBox InkInList(const std::shared_ptr<TPixmap>& screen, uint32_t rgb, int y0, int y1) {
+  TBox box;
+  box.X0 = box.Y0 = 1 << 30;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 20; x <= 219; ++x)
+      if ((screen->ReadPixel(x, y) & 0xFFFFFF) == rgb) {
+        box.X0 = std::min(box.X0, x);
+        box.X1 = std::max(box.X1, x);
+        box.Y0 = std::min(box.Y0, y);
+        box.Y1 = std::max(box.Y1, y);
+      }
+  return box.X1 < 0 ? TBox{} : box;
+}
+
+TEST(ListBoxDraw, GlyphsFitTheirRowsAndTheSelectedTextShowsOnTheBar) {
+  auto rend = OpenRendererScreen();
+  const uint32_t text = static_cast<uint32_t>(rend->PaletteColor(GlobalConsts.WIN_TEXTCOLOR));
+  const uint32_t back = static_cast<uint32_t>(rend->PaletteColor(GlobalConsts.WIN_BACKCOLOR));
+  // A list of three 10-pixel rows at (10, 20), scale 2: row r covers screen
+  // y 40 + 20 r .. 59 + 20 r. The item under test is drawn alone in its row:
+  // unselected in row 1 (below a selected "-"), or selected in row 0.
+  for (const std::string item : {"gypsy.txt", "story.txt", "jiggy", ".."}) {
+    for (bool selected : {false, true}) {
+      SCOPED_TRACE(item + (selected ? " selected" : ""));
+      auto box = TListBox::Create(10, 20, 100, 30, *rend, 10);
+      if (selected)
+        box->SetItems({item});
+      else
+        box->SetItems({"-", item});
+      ClearScreen();
+      box->Draw(1);
+      const std::shared_ptr<TPixmap> screen = GrabScreen();
+      const int y0 = selected ? 40 : 60;
+      // Selected text is drawn in the background colour over the bar.
+      const TBox ink = InkInList(screen, selected ? back : text, y0, y0 + 19);
+      ASSERT_NE(ink, TBox{});
+      EXPECT_GE(ink.Y0, y0);
+      // The baseline and tails reach the row's lower part: drawn, not cut off.
+      EXPECT_GE(ink.Y1, y0 + 14);
+      // Nothing of it spills into the rows below.
+      EXPECT_EQ(InkInList(screen, text, y0 + 20, 99), TBox{});
+    }
+  }
 }
