@@ -18,12 +18,6 @@
 
 namespace {
 
-// The front of rest up to and including its first blank, or all of it.
-std::string NextWord(const std::string& rest) {
-  const std::size_t blank = rest.find(' ');
-  return blank == std::string::npos ? rest : rest.substr(0, blank + 1);
-}
-
 // Lines wider than w are wrapped at blanks; a word wider than w gets a row of
 // its own and is not cut.
 void QueueWrapped(std::string line, int32_t w, TStringQueue& queue) {
@@ -33,11 +27,11 @@ void QueueWrapped(std::string line, int32_t w, TStringQueue& queue) {
   }
   std::string out;
   while (!line.empty()) {
-    for (std::string word = NextWord(line); !line.empty() && TextWidth(out + word) <= w; word = NextWord(line)) {
+    for (std::string word = LeadingWord(line); !line.empty() && TextWidth(out + word) <= w; word = LeadingWord(line)) {
       out += word;
       line.erase(0, word.size());
     }
-    const std::string word = NextWord(line);
+    const std::string word = LeadingWord(line);
     if (TextWidth(word) > w) {
       if (!out.empty()) queue.Insert(out);
       out.clear();
@@ -56,7 +50,7 @@ void TMenuWrapper::DrawTextBlock(const std::string& text, float x, float y, floa
   const float free = width - static_cast<float>(TextWidth(text));
   std::vector<std::string> pieces;
   for (std::string rest = text; !rest.empty();) {
-    pieces.push_back(NextWord(rest));
+    pieces.push_back(LeadingWord(rest));
     rest.erase(0, pieces.back().size());
   }
   if (pieces.size() == 1) {

@@ -15,12 +15,6 @@
 
 namespace {
 float F(int32_t v) { return static_cast<float>(v); }
-
-// The front of rest up to and including its first space, or all of it.
-std::string NextWord(const std::string& rest) {
-  const std::size_t space = rest.find(' ');
-  return space == std::string::npos ? rest : rest.substr(0, space + 1);
-}
 }  // namespace
 
 void TWristMenuScreen::Init(TWristMenu& parent, const std::string& title) {
@@ -92,13 +86,13 @@ std::vector<std::string> TWristMenuScreen::WrapMessage(const std::string& text) 
   std::string rest = text;
   do {
     std::string line;
-    for (std::string word = NextWord(rest); !rest.empty() && TextWidth(line + word) <= limit; word = NextWord(rest)) {
+    for (std::string word = LeadingWord(rest); !rest.empty() && TextWidth(line + word) <= limit; word = LeadingWord(rest)) {
       line += word;
       rest.erase(0, word.size());
     }
     if (line.empty() && !rest.empty()) {
       // A word wider than the window gets a line of its own.
-      line = NextWord(rest);
+      line = LeadingWord(rest);
       rest.erase(0, line.size());
     }
     lines.push_back(TrimString(line));
