@@ -52,3 +52,13 @@ TEST(TextHelpers, ReplaceAndCharacterCodes) {
   EXPECT_EQ(StringFromCharCode(256 + 66), "B");
   EXPECT_EQ(StringFromCharCode(0).size(), 1u);
 }
+
+// Every word wrapper takes its words this way: the blank stays on the word, so
+// joining the words gives the text back, and only a space ends a word.
+TEST(TextHelpers, LeadingWordKeepsItsSpace) {
+  struct Case {
+    const char* Text;
+    const char* Word;
+  } cases[] = {{"one two three", "one "}, {"last", "last"}, {"  two", " "}, {"", ""}, {"tab\there x", "tab\there "}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingWord(c.Text), c.Word) << c.Text;
+}
