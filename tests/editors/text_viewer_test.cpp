@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/config.h"
+#include "engine/renderer.h"
+#include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -69,4 +74,35 @@ TEST_F(TextViewerRun, AFileThatDoesNotLoadLeadsStraightToTheMenu) {
                                    "wait 3\npress 40\nwait 2\npress 13\nwait 3\nsnap never.png\n");
   EXPECT_EQ(r.ExitCode, 0);
   EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos);  // Quit was chosen in the menu
+}
+
+// The open dialog's list with "story.txt" selected: its name shows on the bar
+// with the tail of its "y" whole. A tail cut off at the bar's edge leaves the
+// baseline of every letter as the lowest line of the name; a whole tail makes
+// that line the tail's alone.
+TEST_F(TextViewerRun, TheDialogsSelectedNameShowsItsTailsOnTheBar) {
+  const TRunResult r = Run("wait 2\npress 27\nwait 3\npress 13\nwait 14\n"
+                           "press 40\nwait 2\npress 40\nwait 2\nsnap dialog.png\npress 27\nwait 14\n"
+                           "press 40\nwait 2\npress 13\nwait 3\n");
+  EXPECT_EQ(r.ExitCode, 0);
+  const std::shared_ptr<TPixmap> shot = LoadPixmap(Dir.File("dialog.png"));
+  ASSERT_TRUE(shot);
+  auto rend = OpenRendererScreen();
+  const uint32_t bar = static_cast<uint32_t>(rend->PaletteColor(1));
+  const uint32_t back = static_cast<uint32_t>(rend->PaletteColor(GlobalConsts.WIN_BACKCOLOR));
+  const TBox barBox = BoxOfIn(shot, bar);
+  ASSERT_NE(barBox, TBox{});
+  TBox name{1 << 30, 1 << 30, -1, -1};
+  for (int y = barBox.Y0; y <= barBox.Y1; ++y)
+    for (int x = barBox.X0; x <= barBox.X1; ++x)
+      if ((shot->ReadPixel(x, y) & 0xFFFFFF) == back)
+        name = {std::min(name.X0, x), std::min(name.Y0, y), std::max(name.X1, x), std::max(name.Y1, y)};
+  ASSERT_GE(name.X1, name.X0);  // the name is readable on the bar
+  int lowest0 = name.X1, lowest1 = name.X0;
+  for (int x = name.X0; x <= name.X1; ++x)
+    if ((shot->ReadPixel(x, name.Y1) & 0xFFFFFF) == back) {
+      lowest0 = std::min(lowest0, x);
+      lowest1 = std::max(lowest1, x);
+    }
+  EXPECT_LT(3 * (lowest1 - lowest0 + 1), name.X1 - name.X0 + 1);
 }
