@@ -77,35 +77,12 @@ void TGraphicsMenu::UpdateInfos() {
            FWindowed != 0 ? lang.MsgOn : lang.MsgOff};
 }
 
-void TGraphicsMenu::Draw(int32_t gray) {
-  Parent->DrawBackground();
-  const int64_t saved = Rend->GetColorValue();
-  SetImageFont(Rend->FontMENU);
-  const int32_t x = Parent->WinX, y = Parent->WinY;
-  for (std::size_t i = 0; i < MenuItems.size(); ++i) {
-    const uint8_t state = i < MenuStates.size() ? MenuStates[i] : kItemNormal;
-    Rend->SetColor16(Parent->WinTextColor);
-    uint8_t phase = 0;
-    if (static_cast<int32_t>(i) == MenuPos) {
-      if (state != kItemDisabled) Rend->SetColor16(Parent->WinSelTextColor);
-      phase = AnimState;
-    }
-    // "Apply settings" sits three rows below the values.
-    const int32_t row = i < 4 ? static_cast<int32_t>(i) : 7;
-    const float rowY = F(y + ItemsY + 8 * row);
-    if (i < 4 && i < Infos.size()) Rend->DrawTxt(": " + Infos[i], F(x + 90), F(y + 15 + 8 * row));
-    Rend->DrawTxt(MenuItems[i], F(x + ItemsX), rowY);
-    Rend->SetColorValue(saved);
-    Rend->DrawImg(Parent->StatusIcons, F(x + ItemsX - 8), rowY, state * 2 + phase);
-  }
-  DrawHints(IsQuitting != 0);
-  DrawFrameAndTitle();
-  SetImageFont(Rend->FontDEF);
-  Rend->SetColorValue(saved);
-  if (gray != 0) {
-    Rend->SetColor16(Parent->WinBackColor);
-    Rend->DrawImg(Parent->GrayGrid, F(x), F(y));
-  }
+// "Apply settings" sits three rows below the values.
+int32_t TGraphicsMenu::ItemRow(std::size_t i) const { return i < 4 ? static_cast<int32_t>(i) : 7; }
+
+void TGraphicsMenu::DrawItemValue(std::size_t i, int32_t row) {
+  if (i < 4 && i < Infos.size())
+    Rend->DrawTxt(": " + Infos[i], F(Parent->WinX + 90), F(Parent->WinY + 15 + 8 * row));
 }
 
 void TGraphicsMenu::Choose(int32_t item) {

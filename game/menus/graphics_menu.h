@@ -12,7 +12,6 @@ class TGraphicsMenu : public TWristMenuScreen {
  public:
   // Also collects the rates and resolutions of the display's modes, once.
   void Init(TWristMenu& parent, const std::string& title) override;
-  void Draw(int32_t gray) override;
   int32_t MenuLoop() override;
 
   void GetCurrentSettings();
@@ -36,6 +35,10 @@ class TGraphicsMenu : public TWristMenuScreen {
   int32_t FBits = 0;
   int32_t FHz = 0;
   int32_t FWindowed = 0;
+
+ protected:
+  int32_t ItemRow(std::size_t i) const override;
+  void DrawItemValue(std::size_t i, int32_t row) override;
 };
 
 // The depth after d in the cycle 16, 24, 32, 16: d + 8, or d - 16 past 32.

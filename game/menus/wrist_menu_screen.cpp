@@ -64,7 +64,9 @@ void TWristMenuScreen::Draw(int32_t gray) {
       if (state != kItemDisabled) Rend->SetColor16(Parent->WinSelTextColor);
       phase = AnimState;
     }
-    const float rowY = F(y + ItemsY + 8 * static_cast<int32_t>(i));
+    const int32_t row = ItemRow(i);
+    const float rowY = F(y + ItemsY + 8 * row);
+    DrawItemValue(i, row);
     Rend->DrawTxt(MenuItems[i], F(x + ItemsX), rowY);
     Rend->SetColorValue(saved);
     Rend->DrawImg(Parent->StatusIcons, F(x + ItemsX - 8), rowY, state * 2 + phase);

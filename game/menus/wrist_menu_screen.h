@@ -48,6 +48,9 @@ class TWristMenuScreen {
   // their own items.
   void DrawHints(bool quitHint);
   void DrawFrameAndTitle();
+  // The text row item i is drawn on, and what a screen draws beside it.
+  virtual int32_t ItemRow(std::size_t i) const { return static_cast<int32_t>(i); }
+  virtual void DrawItemValue(std::size_t, int32_t) {}
 };
 
 // The frame protocol every menu loop follows: the selected icon blinks (30
