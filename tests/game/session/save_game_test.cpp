@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/session/game.h"
 #include "game/session/stored_path.h"
@@ -76,9 +77,10 @@ TEST(StoredPath, OnlyExistingLevelsUnderDataLevelsAreAccepted) {
   dir.Write("Data/Tileset/meadow.til", "x");
   dir.Write("secret.map", "x");
   EXPECT_EQ(AcceptedLevelPath("DATA/LEVELS/GLADE.MAP"), "Data/Levels/glade.map");
-  for (const char* refused : {"DATA/LEVELS/NONE.MAP", "DATA/TILESET/MEADOW.TIL", "SECRET.MAP", "DATA/LEVELS/../../SECRET.MAP",
+  const std::string absolute = (dir.Path / "Data/Levels/glade.map").string();
+  for (const std::string& refused : std::vector<std::string>{"DATA/LEVELS/NONE.MAP", "DATA/TILESET/MEADOW.TIL", "SECRET.MAP", "DATA/LEVELS/../../SECRET.MAP",
                               "/DATA/LEVELS/GLADE.MAP", "C:DATA/LEVELS/GLADE.MAP", "DATA/LEVELS/", "DATA//LEVELS/GLADE.MAP",
-                              (dir.Path / "Data/Levels/glade.map").string().c_str(), ""})
+                              absolute, ""})
     EXPECT_EQ(AcceptedLevelPath(refused), "") << refused;
 }
 
