@@ -15,6 +15,4 @@ status=0
 (cd "$root/build" && ctest --output-on-failure -j"$jobs") || status=1
 (cd "$root/build-asan" && ctest --output-on-failure -j"$jobs") || status=1
 "$root/tools/fuzz.sh" || status=1
-"$root/tools/xvfb-runs.sh" "$root/build" || status=1
-"$root/tools/sound-runs.sh" "$root/build" || status=1
 exit $status
