@@ -122,7 +122,7 @@ void TranscriptMode(int width, int height, int depth, int hz) {
 }
 
 bool FrameIsWatched() {
-  if (!IsHeadless()) return true;
+  if (UseDisplay()) return true;
   if (InputState().KeyHits[KEY_F12] > 0) return true;  // the frame's end saves a screenshot
   const THeadlessSession& s = Session();
   if (!s.Started) return true;

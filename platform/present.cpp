@@ -63,19 +63,24 @@ void ShowBackBuffer(TGfxState& g, SDL_Renderer* r) {
 
 void PresentFrame(int sync) {
   TGfxState& g = Gfx();
-  // Headless, nobody sees the window: snaps and grabs read the back buffer.
-  if (SDL_Renderer* r = DrawTarget(); r && !IsHeadless()) {
+  SDL_Renderer* r = DrawTarget();
+  // Headless on the dummy driver nobody sees the window: snaps and grabs
+  // read the back buffer. On a real display the window shows every frame.
+  bool shown = r && UseDisplay();
+  if (shown) {
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     ShowBackBuffer(g, r);
-    // A headless run that plays to an audio device keeps its frames in time
-    // with the sound, so that what is heard follows what the script does.
-    if (sync != 0 && !g.VSync && (!IsHeadless() || UseAudioDevice())) PaceToRate(g);
+  } else if (r) {
+    SDL_RenderFlush(r);  // the drawing of the frame is done, as a present would do it
+  }
+  // A headless run that shows a window or plays to an audio device keeps its
+  // frames in time, so that what is seen and heard follows what the script does.
+  if (r && sync != 0 && !g.VSync && (UseDisplay() || UseAudioDevice())) PaceToRate(g);
+  if (shown) {
     SDL_RenderPresent(r);
     SDL_SetRenderTarget(r, g.BackBuffer.get());
     if (!ViewportEmpty()) SDL_RenderSetClipRect(r, &g.Viewport);
-  } else if (r) {
-    SDL_RenderFlush(r);  // the drawing of the frame is done, as a present would do it
   }
   OnFramePresented(g.Open ? g.Mode.Hz : 60);
 }
