@@ -78,20 +78,12 @@ int32_t TControlsMenu::NewKey(const std::string& item) {
 int32_t TControlsMenu::MenuLoop() {
   SetKeyTexts();
   TMenuFrame frame(*this, 8);
-  for (;;) {
-    const int32_t key = frame.Input();
-    if (key == 13) {
-      const int32_t code = NewKey(MenuItems[MenuPos]);
-      if (code != 27) {
-        // No test against the other bindings: one key may serve several actions.
-        BoundKey(*Parent->Settings, MenuPos) = code;
-        SetKeyTexts();
-      }
-    } else if (key == 27) {
-      return 0;
-    } else if (key == 112) {
-      frame.RunHelp();
+  return frame.RunChoices([this](int32_t item) {
+    const int32_t code = NewKey(MenuItems[item]);
+    if (code != 27) {
+      // No test against the other bindings: one key may serve several actions.
+      BoundKey(*Parent->Settings, item) = code;
+      SetKeyTexts();
     }
-    frame.End();
-  }
+  });
 }

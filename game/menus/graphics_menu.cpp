@@ -141,15 +141,5 @@ int32_t TGraphicsMenu::MenuLoop() {
   RatePos = IndexOf(Rates, s.Hz, RatePos);
   ResPos = IndexOf(Resolutions, ResolutionText(s.Width, s.Height), ResPos);
   TMenuFrame frame(*this, 5);
-  for (;;) {
-    const int32_t key = frame.Input();
-    if (key == 13) {
-      Choose(MenuPos);
-    } else if (key == 27) {
-      return 0;
-    } else if (key == 112) {
-      frame.RunHelp();
-    }
-    frame.End();
-  }
+  return frame.RunChoices([this](int32_t item) { Choose(item); });
 }

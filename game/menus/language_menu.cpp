@@ -47,15 +47,5 @@ int32_t TLanguageMenu::MenuLoop() {
   // The list may have shrunk since the last visit.
   if (MenuPos >= n) MenuPos = 0;
   TMenuFrame frame(*this, n);
-  for (;;) {
-    const int32_t key = frame.Input();
-    if (key == 13) {
-      Choose(MenuPos);
-    } else if (key == 27) {
-      return 0;
-    } else if (key == 112) {
-      frame.RunHelp();
-    }
-    frame.End();
-  }
+  return frame.RunChoices([this](int32_t item) { Choose(item); });
 }

@@ -25,15 +25,5 @@ void TOptionsMenu::Init(TWristMenu& parent, const std::string& title) {
 
 int32_t TOptionsMenu::MenuLoop() {
   TMenuFrame frame(*this, 4);
-  for (;;) {
-    const int32_t key = frame.Input();
-    if (key == 13) {
-      SubMenus[MenuPos]->MenuLoop();
-    } else if (key == 27) {
-      return 0;
-    } else if (key == 112) {
-      frame.RunHelp();
-    }
-    frame.End();
-  }
+  return frame.RunChoices([this](int32_t item) { SubMenus[item]->MenuLoop(); });
 }

@@ -168,3 +168,17 @@ void TMenuFrame::RunHelp() {
   Screen.Parent->HelpMenu->MenuLoop();
   Screen.Draw(0);
 }
+
+int32_t TMenuFrame::RunChoices(const std::function<void(int32_t)>& choose) {
+  for (;;) {
+    const int32_t key = Input();
+    if (key == 13) {
+      choose(Screen.MenuPos);
+    } else if (key == 27) {
+      return 0;
+    } else if (key == 112) {
+      RunHelp();
+    }
+    End();
+  }
+}

@@ -3,6 +3,7 @@
 // states, the cursor and the title, the drawing of one frame and the message
 // box inside the window. Each screen runs its own modal loop.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class TMenuFrame {
   void End();
   // The help screen, then the screen drawn again.
   void RunHelp();
+  // The whole loop of a screen whose items act on Enter: `choose` gets the
+  // selected item, F1 shows the help; returns 0 at Esc.
+  int32_t RunChoices(const std::function<void(int32_t)>& choose);
 
   TWristMenuScreen& Screen;
   int32_t N;

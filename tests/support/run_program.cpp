@@ -17,6 +17,12 @@ std::string Quote(const std::string& text) {
 
 }  // namespace
 
+void CopySampleEpisode(const std::filesystem::path& folder) {
+  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
+  std::filesystem::copy(std::filesystem::path(bin ? bin : ".") / "Data", folder / "Data",
+                        std::filesystem::copy_options::recursive);
+}
+
 TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
                        const std::string& script) {
   TRunResult result;

@@ -13,5 +13,8 @@ struct TRunResult {
 // Copies <TARNOVEX_TEST_BIN>/tarnovex into folder, so that it runs there with
 // a "log.txt", "zolt.ini" and "Data/" of its own, and runs it with the
 // arguments and the input script (TARNOVEX_SCRIPT syntax).
+// Copies the sample episode (<TARNOVEX_TEST_BIN>/Data) into folder as "Data/".
+void CopySampleEpisode(const std::filesystem::path& folder);
+
 TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
                        const std::string& script = "");

@@ -16,12 +16,7 @@ namespace {
 // A scratch folder holding a copy of the sample episode.
 class TileEditorRun : public ::testing::Test {
  protected:
-  TileEditorRun() {
-    const char* bin = std::getenv("TARNOVEX_TEST_BIN");
-    if (bin)
-      std::filesystem::copy(std::filesystem::path(bin) / "Data", Dir.Path / "Data",
-                            std::filesystem::copy_options::recursive);
-  }
+  TileEditorRun() { CopySampleEpisode(Dir.Path); }
 
   // The steps after the start menu's first poll.
   TRunResult Run(const std::vector<TStep>& steps) {

@@ -372,8 +372,7 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST(EpisodeRun, TheSampleEpisodeIsPlayedFromTheWorldMapToItsEnd) {
   TScratchDir dir;
-  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
-  fs::copy(fs::path(bin ? bin : ".") / "Data", dir.Path / "Data", fs::copy_options::recursive);
+  CopySampleEpisode(dir.Path);
   const TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kEpisodeScript);
   const std::string log = dir.Read("log.txt");
   ASSERT_EQ(r.ExitCode, 0) << r.Transcript;

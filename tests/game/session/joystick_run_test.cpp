@@ -4,42 +4,22 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/pixmap.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/snapshot_edge.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void CopyEpisode(const TScratchDir& dir) {
-  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
-  fs::copy(fs::path(bin ? bin : ".") / "Data", dir.Path / "Data", fs::copy_options::recursive);
-}
-
-// The leftmost column and the top row of the hero's red shirt in a snapshot;
-// -1 when it does not show.
-struct TEdge {
-  int Left = -1, Top = -1;
-};
-TEdge ShirtOf(const std::string& file) {
-  TEdge e;
-  auto pic = LoadPixmap(file);
-  if (!pic) return e;
-  for (int y = 0; y < pic->Height; ++y)
-    for (int x = 0; x < pic->Width; ++x)
-      if ((pic->ReadPixel(x, y) & 0xFFFFFF) == 0xFC5454) {
-        if (e.Left < 0 || x < e.Left) e.Left = x;
-        if (e.Top < 0) e.Top = y;
-      }
-  return e;
-}
+// The hero's red shirt.
+constexpr uint32_t kShirt = 0xFC5454;
 
 // A new game reaches the glade by keyboard; there the stick walks the hero
 // right and its first button jumps, through the level loop's joystick path.
 TEST(JoystickRun, TheStickWalksAndItsButtonJumpsInTheGlade) {
   TScratchDir dir;
-  CopyEpisode(dir);
+  CopySampleEpisode(dir.Path);
   const std::string script =
       "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n"  // NEW GAME, normal skill
       "wait 40\n"
@@ -52,10 +32,10 @@ TEST(JoystickRun, TheStickWalksAndItsButtonJumpsInTheGlade) {
   TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, script);
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   ASSERT_NE(dir.Read("log.txt").find("glade.map\" ... OK"), std::string::npos);
-  const TEdge stand = ShirtOf(dir.File("stand.png"));
-  const TEdge walked = ShirtOf(dir.File("walked.png"));
-  const TEdge jump = ShirtOf(dir.File("jump.png"));
-  const TEdge landed = ShirtOf(dir.File("landed.png"));
+  const TEdge stand = EdgeOf(dir.File("stand.png"), kShirt);
+  const TEdge walked = EdgeOf(dir.File("walked.png"), kShirt);
+  const TEdge jump = EdgeOf(dir.File("jump.png"), kShirt);
+  const TEdge landed = EdgeOf(dir.File("landed.png"), kShirt);
   ASSERT_GE(stand.Left, 0);
   ASSERT_GE(walked.Left, 0);
   ASSERT_GE(jump.Top, 0);

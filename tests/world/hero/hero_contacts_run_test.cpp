@@ -40,8 +40,7 @@ void SetTile(TTile& t, uint8_t collision, uint8_t type) {
 // before a wall; deadly ground lies left of its start. No switch, socket or
 // door has a target.
 void CorridorEpisode(const TScratchDir& dir) {
-  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
-  fs::copy(fs::path(bin ? bin : ".") / "Data", dir.Path / "Data", fs::copy_options::recursive);
+  CopySampleEpisode(dir.Path);
 
   // No world map: a new game starts in the first level.
   const std::string ini = dir.File("Data/game.ini");

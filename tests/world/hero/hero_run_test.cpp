@@ -4,36 +4,13 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/pixmap.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/snapshot_edge.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void CopyEpisode(const TScratchDir& dir) {
-  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
-  fs::copy(fs::path(bin ? bin : ".") / "Data", dir.Path / "Data", fs::copy_options::recursive);
-}
-
-// The leftmost column and the top row of the pixels of one colour in a
-// snapshot; -1 when there are none.
-struct TEdge {
-  int Left = -1, Top = -1;
-};
-TEdge EdgeOf(const std::string& file, uint32_t rgb) {
-  TEdge e;
-  auto pic = LoadPixmap(file);
-  if (!pic) return e;
-  for (int y = 0; y < pic->Height; ++y)
-    for (int x = 0; x < pic->Width; ++x)
-      if ((pic->ReadPixel(x, y) & 0xFFFFFF) == rgb) {
-        if (e.Left < 0 || x < e.Left) e.Left = x;
-        if (e.Top < 0) e.Top = y;
-      }
-  return e;
-}
 
 // The menu that -skipintro opens: NEW GAME at normal skill, and the
 // menu's fade-out before play.
@@ -45,7 +22,7 @@ const std::string kNewNormalGame = "wait 5\npress 13\nwait 5\npress 40\nwait 3\n
 // shows where it is. The window is twice the virtual screen.
 TEST(HeroRun, TheHeroWalksJumpsAndLandsInTheGlade) {
   TScratchDir dir;
-  CopyEpisode(dir);
+  CopySampleEpisode(dir.Path);
   const std::string script =
       "wait 40\n"
       "down 39\ndown 38\nwait 12\nup 39\nwait 14\nup 38\n"

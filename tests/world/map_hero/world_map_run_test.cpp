@@ -12,12 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sample episode beside the executable in a scratch folder.
-void CopyEpisode(const TScratchDir& dir) {
-  const char* bin = std::getenv("TARNOVEX_TEST_BIN");
-  fs::copy(fs::path(bin ? bin : ".") / "Data", dir.Path / "Data", fs::copy_options::recursive);
-}
-
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -45,7 +39,7 @@ const std::string kNewNormalGame = "wait 5\npress 13\nwait 5\npress 40\nwait 3\n
 // enemies are made, loaded and set walking.
 TEST(WorldMapRun, TheMapHeroWalksToAnEntranceAndEntersTheLevel) {
   TScratchDir dir;
-  CopyEpisode(dir);
+  CopySampleEpisode(dir.Path);
   const std::string script =
       "wait 40\n"
       "down 39\ndown 38\nwait 12\nup 39\n"  // right and up together, then up
@@ -78,7 +72,7 @@ TEST(WorldMapRun, TheMapHeroWalksToAnEntranceAndEntersTheLevel) {
 // Fire away from every entrance enters nothing.
 TEST(WorldMapRun, FireAwayFromAnEntranceStaysOnTheMap) {
   TScratchDir dir;
-  CopyEpisode(dir);
+  CopySampleEpisode(dir.Path);
   TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kNewNormalGame + "wait 40\npress 32\nwait 20\npress 164\nwait 20\npress 27\nwait 30\n");
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   const std::string log = dir.Read("log.txt");
