@@ -70,6 +70,8 @@ bool TMainMenu::AskQuit() {
   const TLanguage& lang = *Parent->Settings->Language;
   ShowMessage(lang.MainMenuAskQuit, {lang.MainMenuKeyQuit, UpperString(lang.MenuEscBack)});
   Rend->Refresh();
+  // The arrows that led here are read as held and leave their hits behind.
+  FlushKeys();
   return WaitForKey() == lang.YesKey;
 }
 

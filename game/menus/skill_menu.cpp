@@ -20,6 +20,8 @@ bool TSkillMenu::AskRestart() {
   const TLanguage& lang = *Parent->Settings->Language;
   ShowMessage(lang.NewgameIngame, {lang.NewgameAccept, UpperString(lang.MenuEscAbort)});
   Rend->Refresh();
+  // The arrows that led here are read as held and leave their hits behind.
+  FlushKeys();
   return WaitForKey() == lang.YesKey;
 }
 

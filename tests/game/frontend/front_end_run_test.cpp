@@ -170,3 +170,28 @@ TEST_F(FrontEndRun, ANewGameWhileOneIsHeldAsksFirst) {
   EXPECT_EQ(log.find(load, second + 1), std::string::npos);  // and no other
   EXPECT_EQ(LastLogLine(), "Terminating program...");
 }
+
+// The arrows that lead to a question are read as held; their hits must not
+// answer it. QUIT is reached by Up (the list wraps), and a harder skill by
+// Down and Up while a game is held; the yes key then answers.
+TEST_F(FrontEndRun, AQuestionReachedByTheArrowsWaitsForItsAnswer) {
+  const std::string quit = "press 27\nwait 5\npress 89\nwait 5\n";
+  {
+    const TRunResult r = Run({"/skipintro"}, "wait 5\npress 38\nwait 5\npress 13\nwait 10\n"
+                                             "press 89\nwait 30\nsnap never.png\n");
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Transcript.find("snap never.png"), std::string::npos) << "the quit question";
+  }
+  {
+    const TRunResult r = Run({"/skipintro"}, std::string(kNewNormalGame) + "press 27\nwait 60\n" +
+                                                 "press 13\nwait 5\npress 40\nwait 3\npress 38\nwait 3\n"
+                                                 "press 13\nwait 5\npress 89\nwait 200\n"
+                                                 "press 27\nwait 60\n" + quit);
+    EXPECT_EQ(r.ExitCode, 0);
+    const std::string log = Log();
+    const std::string load = "Reading file \"Data/Levels/glade.map\"";
+    const std::size_t first = log.find(load);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(log.find(load, first + 1), std::string::npos) << "the restart question";
+  }
+}
