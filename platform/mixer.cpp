@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/mix_limiter.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 
@@ -99,7 +100,7 @@ class TMixer {
     int frames = len / static_cast<int>(2 * sizeof(float));
     std::fill(out, out + 2 * frames, 0.0f);
     for (const TChannelPtr& c : mixer->Channels) mixer->Mix(*c, out, frames);
-    for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    mixer->Limiter.Process(out, frames);
   }
 
   void Mix(TChannel& c, float* out, int frames) {
@@ -116,6 +117,7 @@ class TMixer {
 
   SDL_AudioDeviceID Device = 0;
   int Rate = 44100;
+  TMixLimiter Limiter;  // the callback's own
   std::vector<TChannelPtr> Channels;
 };
 
