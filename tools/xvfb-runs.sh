@@ -62,10 +62,11 @@ run() {
   cp -r "$build/Data" "$dir/"
   printf '%b' "$script" >"$dir/script.txt"
   (cd "$dir" && SDL_VIDEODRIVER=x11 TARNOVEX_HEADLESS=1 TARNOVEX_SCRIPT=script.txt \
-     TARNOVEX_TRANSCRIPT=transcript.txt timeout 60 ./tarnovex "$@" >out.txt 2>&1) &
+     TARNOVEX_TRANSCRIPT=transcript.txt timeout 120 ./tarnovex "$@" >out.txt 2>&1) &
   local program=$!
   local grabbed=0
-  for _ in $(seq 1200); do
+  # Up to the program's own time-out: a slow machine still reaches the snap.
+  for _ in $(seq 6000); do
     if grep -qx "snap shot.png" "$dir/transcript.txt" 2>/dev/null; then
       xwd -root -silent >"$dir/root.xwd" && grabbed=1
       break
