@@ -10,3 +10,12 @@ struct TEdge {
   int Left = -1, Top = -1;
 };
 TEdge EdgeOf(const std::string& png, uint32_t rgb);
+
+// The hero's red shirt in the sample episode.
+inline constexpr uint32_t kHeroShirt = 0xFC5454;
+
+// Checks the snapshots "stand.png", "walked.png" (20 frames walking right),
+// "jump.png" (8 frames into a held jump) and "landed.png" in `folder`: the
+// hero walked about 40 virtual pixels, rose over 30 and came down again
+// (window pixels at twice the virtual screen).
+void ExpectWalkedJumpedAndLanded(const std::string& folder);

@@ -8,12 +8,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/snapshot_edge.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-// The hero's red shirt.
-constexpr uint32_t kShirt = 0xFC5454;
 
 // A new game reaches the glade by keyboard; there the stick walks the hero
 // right and its first button jumps, through the level loop's joystick path.
@@ -32,19 +27,7 @@ TEST(JoystickRun, TheStickWalksAndItsButtonJumpsInTheGlade) {
   TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, script);
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   ASSERT_NE(dir.Read("log.txt").find("glade.map\" ... OK"), std::string::npos);
-  const TEdge stand = EdgeOf(dir.File("stand.png"), kShirt);
-  const TEdge walked = EdgeOf(dir.File("walked.png"), kShirt);
-  const TEdge jump = EdgeOf(dir.File("jump.png"), kShirt);
-  const TEdge landed = EdgeOf(dir.File("landed.png"), kShirt);
-  ASSERT_GE(stand.Left, 0);
-  ASSERT_GE(walked.Left, 0);
-  ASSERT_GE(jump.Top, 0);
-  ASSERT_GE(landed.Top, 0);
-  // Two virtual pixels a frame for 20 frames, doubled in the window.
-  EXPECT_GE(walked.Left - stand.Left, 60) << stand.Left << " " << walked.Left;
-  EXPECT_LE(walked.Left - stand.Left, 90) << stand.Left << " " << walked.Left;
-  EXPECT_GE(walked.Top - jump.Top, 60) << walked.Top << " " << jump.Top;
-  EXPECT_LE(std::abs(landed.Top - walked.Top), 4) << walked.Top << " " << landed.Top;
+  ExpectWalkedJumpedAndLanded(dir.Path.string());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/snapshot_edge.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // The menu that -skipintro opens: NEW GAME at normal skill, and the
@@ -34,22 +32,7 @@ TEST(HeroRun, TheHeroWalksJumpsAndLandsInTheGlade) {
   TRunResult r = RunTarnovex(dir.Path, {"-skipintro"}, kNewNormalGame + script);
   EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
   ASSERT_NE(dir.Read("log.txt").find("glade.map\" ... OK"), std::string::npos);
-  const uint32_t shirt = 0xFC5454;
-  const TEdge stand = EdgeOf(dir.File("stand.png"), shirt);
-  const TEdge walked = EdgeOf(dir.File("walked.png"), shirt);
-  const TEdge jump = EdgeOf(dir.File("jump.png"), shirt);
-  const TEdge landed = EdgeOf(dir.File("landed.png"), shirt);
-  ASSERT_GE(stand.Left, 0);
-  ASSERT_GE(walked.Left, 0);
-  ASSERT_GE(jump.Top, 0);
-  ASSERT_GE(landed.Top, 0);
-  // Two pixels a frame: about 40 virtual pixels, 80 in the window.
-  EXPECT_GE(walked.Left - stand.Left, 60) << stand.Left << " " << walked.Left;
-  EXPECT_LE(walked.Left - stand.Left, 90) << stand.Left << " " << walked.Left;
-  // Eight frames into a held jump the hero is over 30 virtual pixels up.
-  EXPECT_GE(walked.Top - jump.Top, 60) << walked.Top << " " << jump.Top;
-  // And back on the ground.
-  EXPECT_LE(std::abs(landed.Top - walked.Top), 4) << walked.Top << " " << landed.Top;
+  ExpectWalkedJumpedAndLanded(dir.Path.string());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 size_t Count(const std::string& text, const std::string& part) {
