@@ -11,6 +11,7 @@ class TCamera {
   // The most pixels a glide moves in one frame; a read record is held to it.
   static constexpr int32_t kMaxScrollStep = 4096;
 
+  static constexpr int64_t kRecordBytes = 48;
   // The twelve fields as big-endian ints, 48 bytes.
   void WriteState(const TStreamPtr& stream) const;
   void ReadState(const TStreamPtr& stream);

@@ -32,6 +32,8 @@ class TGameState {
 
   // Frees the player object, then drops Player and ActionQueue.
   void Free();
+
+  static constexpr int64_t kRecordBytes = 21;
   // The 21-byte record: Score, Lives, Ammo, Keys, Drops, NextLife, GodMode,
   // Skill, MapOn.
   void WriteState(const TStreamPtr& stream) const;

@@ -15,16 +15,7 @@ int32_t& BoundKey(TSettings& s, int32_t row) {
 }
 
 std::string NewKeyPrompt(const std::string& pattern, const std::string& item) {
-  std::string text;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern.compare(i, 2, "%1") == 0) {
-      text += item;
-      ++i;
-    } else {
-      text += pattern[i];
-    }
-  }
-  return UpperString(text);
+  return UpperString(ReplaceInString(pattern, "%1", item));
 }
 
 void TControlsMenu::Init(TWristMenu& parent, const std::string& title) {
@@ -67,12 +58,7 @@ void TControlsMenu::Draw(int32_t gray) {
 
 int32_t TControlsMenu::NewKey(const std::string& item) {
   const TLanguage& lang = *Parent->Settings->Language;
-  ShowMessage(NewKeyPrompt(lang.ControlsMenuNewKey, item), {UpperString(lang.MenuEscAbort)});
-  Rend->Refresh();
-  // The arrows are read as held, so their hits are still counted: the answer
-  // must be a key hit from now on.
-  FlushKeys();
-  return WaitForKey();
+  return AskKey(NewKeyPrompt(lang.ControlsMenuNewKey, item), {UpperString(lang.MenuEscAbort)});
 }
 
 int32_t TControlsMenu::MenuLoop() {

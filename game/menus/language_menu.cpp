@@ -32,12 +32,7 @@ void TLanguageMenu::Choose(int32_t item) {
   Rend->LoadBasicFont(lang.BasicFont);
   Rend->LoadMenuFont(lang.MenuFont);
   Rend->LoadMenuTitleFont(lang.MenuTitleFont);
-  ShowMessage(lang.LanguageMenuRestart, {});
-  Rend->Refresh();
-  // The arrows are read as held, so their hits are still counted: the answer
-  // must be a key hit from now on.
-  FlushKeys();
-  WaitForKey();
+  AskKey(lang.LanguageMenuRestart, {});
 }
 
 int32_t TLanguageMenu::MenuLoop() {

@@ -8,22 +8,19 @@
 #include "platform/filesystem.h"
 #include "platform/font.h"
 #include "platform/stream.h"
+#include "world/length_string.h"
 
 namespace {
 float F(int32_t v) { return static_cast<float>(v); }
 }  // namespace
-
-std::string SaveSlotPath(int32_t slot) { return "Saves/SaveGame" + std::to_string(slot) + ".sav"; }
 
 std::string ReadSaveTitle(const std::string& path) {
   if (GetFileType(path) != 1) return "";
   TStreamPtr file = BigEndianStream(ReadFile(path));
   if (!file) return "";
   // A damaged or foreign file: a length that does not fit is no title.
-  const std::int64_t left = file->Size() - 4;
-  if (left < 0) return "";
-  const std::int32_t length = file->ReadInt();
-  std::string title = length >= 0 && length <= left ? file->ReadString(length) : "";
+  std::string title;
+  if (!ReadLengthString(file, title)) title.clear();
   file->Close();
   return title;
 }

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "game/menus/wrist_menu_screen.h"
+#include "game/session/save_file.h"
 
 class TMainMenu;
 
 inline constexpr int32_t kSaveSlots = 6;
 
-// "Saves/SaveGame<slot>.sav".
-std::string SaveSlotPath(int32_t slot);
 // The save's title, the file's first field (a big-endian length and as many
 // bytes); "" when the file is missing, or its length field does not fit the
 // bytes the file holds.

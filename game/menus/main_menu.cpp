@@ -68,11 +68,7 @@ void TMainMenu::SetItems() {
 
 bool TMainMenu::AskQuit() {
   const TLanguage& lang = *Parent->Settings->Language;
-  ShowMessage(lang.MainMenuAskQuit, {lang.MainMenuKeyQuit, UpperString(lang.MenuEscBack)});
-  Rend->Refresh();
-  // The arrows that led here are read as held and leave their hits behind.
-  FlushKeys();
-  return WaitForKey() == lang.YesKey;
+  return AskKey(lang.MainMenuAskQuit, {lang.MainMenuKeyQuit, UpperString(lang.MenuEscBack)}) == lang.YesKey;
 }
 
 int32_t TMainMenu::RunLevelLoop(bool first) { return Game->LevelLoop(first); }
@@ -153,10 +149,8 @@ int32_t TMainMenu::MenuLoop() {
           break;
         case ITEM_END:
           if (LevelHeld()) {
-            Game->FreeLevel();
-            Game->ShowHighScores(true);
+            EndWithHighScores();
             SetItems();
-            Game->FreeGame();
           }
           break;
         case ITEM_MINIGAMES: SubMenus[SUBMENU_MINIGAMES]->MenuLoop(); break;

@@ -4,7 +4,6 @@
 #include "game/menus/main_menu.h"
 #include "game/menus/wrist_menu.h"
 #include "game/session/game.h"
-#include "platform/filesystem.h"
 #include "platform/font.h"
 
 int32_t TSaveGameMenu::MenuLoop() {
@@ -21,8 +20,7 @@ int32_t TSaveGameMenu::MenuLoop() {
       std::unique_ptr<TEdit> edit = TEdit::Create(
           p.WinX + 7, p.WinY + 15 + 11 * MenuPos, p.WinW - 14, 8, static_cast<int32_t>(Rend->PaletteColor(p.WinSelTextColor)),
           static_cast<int32_t>(Rend->PaletteColor(p.WinBackColor)), *Rend);
-      const std::string path = SaveSlotPath(MenuPos);
-      edit->Text = GetFileType(path) == 1 ? MenuItems[static_cast<std::size_t>(MenuPos)] : "";
+      edit->Text = MenuItems[static_cast<std::size_t>(MenuPos)];  // "" for an empty slot
       SetImageFont(Rend->FontMENU);
       const int32_t closed = edit->EditText();
       SetImageFont(Rend->FontDEF);

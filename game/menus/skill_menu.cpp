@@ -18,11 +18,7 @@ void TSkillMenu::Init(TWristMenu& parent, const std::string& title) {
 
 bool TSkillMenu::AskRestart() {
   const TLanguage& lang = *Parent->Settings->Language;
-  ShowMessage(lang.NewgameIngame, {lang.NewgameAccept, UpperString(lang.MenuEscAbort)});
-  Rend->Refresh();
-  // The arrows that led here are read as held and leave their hits behind.
-  FlushKeys();
-  return WaitForKey() == lang.YesKey;
+  return AskKey(lang.NewgameIngame, {lang.NewgameAccept, UpperString(lang.MenuEscAbort)}) == lang.YesKey;
 }
 
 int32_t TSkillMenu::MenuLoop() {

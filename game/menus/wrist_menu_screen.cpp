@@ -82,6 +82,13 @@ void TWristMenuScreen::Draw(int32_t gray) {
   }
 }
 
+int32_t TWristMenuScreen::AskKey(const std::string& text, const std::vector<std::string>& options) {
+  ShowMessage(text, options);
+  Rend->Refresh();
+  FlushKeys();
+  return WaitForKey();
+}
+
 std::vector<std::string> TWristMenuScreen::WrapMessage(const std::string& text) const {
   const int32_t limit = Parent->WinW - 6;
   std::vector<std::string> lines;

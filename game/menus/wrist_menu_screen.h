@@ -29,6 +29,10 @@ class TWristMenuScreen {
   virtual void Draw(int32_t gray);
   virtual int32_t MenuLoop() = 0;
 
+  // Shows the message and waits for a key hit made after it appeared: the
+  // arrows that led here are read as held and leave their hits behind.
+  int32_t AskKey(const std::string& text, const std::vector<std::string>& options);
+
   // The message's lines as ShowMessage wraps them in the current font.
   std::vector<std::string> WrapMessage(const std::string& text) const;
 

@@ -84,12 +84,7 @@ void TVuzezuZidScreen::Draw(int32_t gray) {
 }
 
 void TVuzezuZidScreen::ShowEnd(int32_t difference) {
-  ShowMessage(EndTexts[EndTextIndex(difference)], {});
-  Rend->Refresh();
-  // The arrows are read as held, so their hits are still counted: the answer
-  // must be a key hit from now on.
-  FlushKeys();
-  WaitForKey();
+  AskKey(EndTexts[EndTextIndex(difference)], {});
 }
 
 void TVuzezuZidScreen::StartGame() {

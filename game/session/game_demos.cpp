@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int64_t kGameStateBytes = 21;
 constexpr int kDialogHeight = 64;
 constexpr int kBlinkFrames = 30;
 
@@ -50,7 +49,7 @@ bool TGame::StartPlayback(const std::string& file, uint8_t gameType, bool progre
   std::string stored;
   if (!ReadRecordText(*demo, stored)) return refuse();
   const std::string level = AcceptedLevelPath(stored);
-  if (level.empty() || demo->Left() < kGameStateBytes) return refuse();
+  if (level.empty() || demo->Left() < TGameState::kRecordBytes) return refuse();
   Gamestate->Init(SKILL_NORMAL);
   Gamestate->ReadState(DemoStream);
   const int32_t on = Gamestate->MapOn;

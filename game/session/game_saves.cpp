@@ -18,7 +18,6 @@
 #include "platform/replace_file.h"
 #include "platform/text.h"
 #include "world/camera.h"
-#include "world/effects/snow.h"
 #include "world/game_state.h"
 #include "world/length_string.h"
 #include "world/level_map.h"
@@ -28,12 +27,9 @@
 
 namespace {
 
-std::string SlotPath(int32_t slot) { return "Saves/SaveGame" + std::to_string(slot) + ".sav"; }
-
-// Snow is made afresh by every level load and never saved.
-bool Persisted(const std::shared_ptr<TLevelObject>& o) {
-  return o->ClassID != 0 && !dynamic_cast<TSnowMaker*>(o.get()) && !dynamic_cast<TSnowFlake*>(o.get());
-}
+// Objects without a class number (snow, made afresh by every level load)
+// are never saved.
+bool Persisted(const std::shared_ptr<TLevelObject>& o) { return o->ClassID != 0; }
 
 void WriteObjects(TObjectList& list, const TStreamPtr& s) {
   int32_t count = 0;
@@ -63,7 +59,7 @@ int32_t TGame::SaveGame(const std::string& title, int32_t slot) {
     else s->WriteInt(0);
   }
   // Written whole or not at all: the slot's earlier save survives a failure.
-  if (!ReplaceFileWith(SlotPath(slot), bytes->Data())) {
+  if (!ReplaceFileWith(SaveSlotPath(slot), bytes->Data())) {
     LogWriteLine("SaveGame " + std::to_string(slot) + " could not be written!");
     Rend->ShowMsg(Config->Language->MsgNotSaved, 1);
     FlushKeys();
@@ -76,7 +72,7 @@ int32_t TGame::LoadGame(int32_t slot) {
   FreeGame();
   const TLanguage& lang = *Config->Language;
   LogWriteLine("Loading SaveGame...");
-  const std::string path = SlotPath(slot);
+  const std::string path = SaveSlotPath(slot);
   TStreamPtr file = ReadFileChecked(path, 0, 0);
   if (!file) return -1;
   auto r = std::make_shared<TRecordReader>(file);

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int64_t kCameraBytes = 48;
-constexpr int64_t kGameStateBytes = 21;
-
 // A level block that fits the file, whose tile set and background exist.
 bool ReadSavedMap(const TRecordReaderPtr& r, TSavedLevel& level) {
   if (!LevelBlockFits(*r)) return false;
@@ -29,7 +26,7 @@ bool ReadSavedMap(const TRecordReaderPtr& r, TSavedLevel& level) {
 
 // The camera glides ScrollStep pixels a frame, one at a time.
 bool ReadSavedCamera(const TRecordReaderPtr& r, TSavedLevel& level) {
-  if (r->Left() < kCameraBytes) return false;
+  if (r->Left() < TCamera::kRecordBytes) return false;
   auto cam = std::make_shared<TCamera>();
   cam->ReadState(r);
   if (cam->ScrollStep < 0 || cam->ScrollStep > MAX_LEVEL_SIZE * GlobalConsts.TILE_WIDTH) return false;
@@ -53,6 +50,8 @@ bool ReadSavedObjects(const TRecordReaderPtr& r, TSavedLevel& level) {
 
 }  // namespace
 
+std::string SaveSlotPath(int32_t slot) { return "Saves/SaveGame" + std::to_string(slot) + ".sav"; }
+
 bool ReadSaveFile(const TRecordReaderPtr& r, TSaveFile& save, TGameState& state, std::string& why) {
   auto fail = [&why](const char* text) {
     why = text;
@@ -62,7 +61,7 @@ bool ReadSaveFile(const TRecordReaderPtr& r, TSaveFile& save, TGameState& state,
   if (!ReadRecordText(*r, save.Level)) return fail("damaged level path");
   if (AcceptedLevelPath(save.Level).empty()) return fail("the level path names no level of Data/Levels/");
   if (!ReadSavedMap(r, save.Current) || !ReadSavedCamera(r, save.Current)) return fail("damaged level");
-  if (r->Left() < kGameStateBytes) return fail("damaged game state");
+  if (r->Left() < TGameState::kRecordBytes) return fail("damaged game state");
   state.ReadState(r);
   if (!ReadSavedObjects(r, save.Current)) return fail("damaged objects, or no player");
   save.HasWorld = r->Left() > 0;

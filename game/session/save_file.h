@@ -29,6 +29,9 @@ struct TSaveFile {
   TSavedLevel World;
 };
 
+// "Saves/SaveGame<slot>.sav".
+std::string SaveSlotPath(int32_t slot);
+
 // Reads the whole file into save and state. False, with why, when a size
 // does not fit, a record is cut short or makes no object, a level has no
 // player, its tile set or background is missing, the level path names no
