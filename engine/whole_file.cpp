@@ -1,10 +1,10 @@
 #include "engine/whole_file.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "platform/filesystem.h"
+#include "platform/replace_file.h"
 #include "platform/stream.h"
 
 bool ReadWholeFile(const std::string& url, std::string& bytes) {
@@ -23,15 +23,5 @@ bool WriteWholeFile(const std::string& url, const std::string& bytes) {
 }
 
 bool ReplaceWholeFile(const std::string& url, const std::string& bytes) {
-  const std::string target = ResolvePath(url);
-  const std::string temporary = target + ".tmp";
-  if (!WriteWholeFile(temporary, bytes)) {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(temporary, ignored)) std::filesystem::remove(temporary, ignored);
-    return false;
-  }
-  std::error_code error, ignored;
-  std::filesystem::rename(temporary, target, error);
-  if (error) std::filesystem::remove(temporary, ignored);
-  return !error;
+  return ReplaceFileWith(ResolvePath(url), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
