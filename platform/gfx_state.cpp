@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/headless.h"
@@ -34,7 +33,7 @@ bool InitVideo() {
   // there would wait for input for ever. Asked for by name, they are kept.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (!asked || !*asked) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+  if (driver && (!asked || !*asked) && BlindVideoDriver(driver))
     NoDisplay(std::string("only the \"") + driver + "\" video driver is available");
   return true;
 }

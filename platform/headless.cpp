@@ -72,11 +72,10 @@ bool AudioDriverAsked() {
 
 bool UseAudioDevice() { return !IsHeadless() || AudioDriverAsked(); }
 
+bool BlindVideoDriver(const std::string& name) { return name == "dummy" || name == "offscreen"; }
+
 bool UseDisplay() {
-  static const bool real = [] {
-    const char* v = std::getenv("SDL_VIDEODRIVER");
-    return v != nullptr && std::string(v) != "dummy" && std::string(v) != "offscreen";
-  }();
+  static const bool real = std::getenv("SDL_VIDEODRIVER") != nullptr && !BlindVideoDriver(EnvText("SDL_VIDEODRIVER"));
   return !IsHeadless() || real;
 }
 

@@ -20,6 +20,8 @@ bool UseAudioDevice();
 // window, full screen and renderer are then the real ones while the script
 // and the virtual clock still drive the program.
 bool UseDisplay();
+// SDL's video drivers that show nothing ("dummy", "offscreen").
+bool BlindVideoDriver(const std::string& name);
 
 // One line to the transcript (TARNOVEX_TRANSCRIPT) when one is written.
 void TranscriptLine(const std::string& line);
