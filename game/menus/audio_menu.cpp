@@ -3,7 +3,6 @@
 #include "engine/key_repeat.h"
 #include "engine/number_text.h"
 #include "engine/renderer.h"
-#include "engine/saved_color.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "game/menus/wrist_menu.h"
@@ -35,23 +34,9 @@ void TAudioMenu::SetVolumeTexts() {
   VolumeTexts = {VolumeText(Parent->Settings->SoundVol), VolumeText(Parent->Settings->MusicVol)};
 }
 
-void TAudioMenu::Draw(int32_t gray) {
-  TWristMenuScreen::Draw(0);
-  TSavedColor keep(*Rend);
-  SetImageFont(Rend->FontMENU);
-  const int32_t x = Parent->WinX, y = Parent->WinY;
-  Rend->SetColor16(Parent->WinTextColor);
-  for (std::size_t i = 0; i < VolumeTexts.size(); ++i)
-    Rend->DrawTxt(": " + VolumeTexts[i], static_cast<float>(x + 100), static_cast<float>(y + 15 + 8 * static_cast<int32_t>(i)));
-  if (MenuPos >= 0 && MenuPos < static_cast<int32_t>(VolumeTexts.size())) {
-    Rend->SetColor16(Parent->WinSelTextColor);
-    Rend->DrawTxt(": " + VolumeTexts[MenuPos], static_cast<float>(x + 100), static_cast<float>(y + 15 + 8 * MenuPos));
-  }
-  SetImageFont(Rend->FontDEF);
-  if (gray != 0) {
-    Rend->SetColor16(Parent->WinBackColor);
-    Rend->DrawImg(Parent->GrayGrid, static_cast<float>(x), static_cast<float>(y));
-  }
+void TAudioMenu::DrawItemValue(std::size_t i, int32_t row) {
+  if (i < VolumeTexts.size())
+    Rend->DrawTxt(": " + VolumeTexts[i], static_cast<float>(Parent->WinX + 100), static_cast<float>(Parent->WinY + 15 + 8 * row));
 }
 
 int32_t TAudioMenu::MenuLoop() {

@@ -10,13 +10,15 @@
 class TAudioMenu : public TWristMenuScreen {
  public:
   void Init(TWristMenu& parent, const std::string& title) override;
-  void Draw(int32_t gray) override;
   int32_t MenuLoop() override;
 
   // The displayed values from the settings.
   void SetVolumeTexts();
 
   std::vector<std::string> VolumeTexts;
+ protected:
+  // The value column beside each item, in the item's colour.
+  void DrawItemValue(std::size_t i, int32_t row) override;
 };
 
 // One step down (dir < 0) or up: below 0.01 becomes 0, above 2.0 becomes 2.0.
