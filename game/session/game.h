@@ -231,6 +231,10 @@ class TGame {
   void AddFlag(int32_t x, int32_t y);
   // Music of the current level, started; the keyboard flushed.
   void StartLevelMusic();
+  // The current level's music made the background music, not started.
+  void LoadLevelMusic();
+  // The map's background picture; null for none.
+  std::shared_ptr<TImage> BackgroundOf(const TLevelMap& map) const;
   // The debug keys: the first one hit in table order acts. 0 or a result.
   uint8_t DebugKeys();
   void TintKeys();

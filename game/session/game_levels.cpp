@@ -82,6 +82,14 @@ void TGame::DrawLoadingBox(const std::shared_ptr<TImage>& backdrop, const std::s
   }
 }
 
+void TGame::LoadLevelMusic() {
+  Snd->LoadMusic(Map->Music.empty() ? nullptr : ResMan->GetSound("Data/Music/" + Map->Music, SOUND_LOOP));
+}
+
+std::shared_ptr<TImage> TGame::BackgroundOf(const TLevelMap& map) const {
+  return map.Background.empty() ? nullptr : ResMan->GetImage("Data/Graphics/Backgrounds/" + map.Background + ".png");
+}
+
 bool TGame::LoadLevel(const std::string& file, bool initState, bool demo, bool progress, uint8_t skill,
                       const std::string& message) {
   const TLanguage& lang = *Config->Language;
@@ -117,8 +125,7 @@ bool TGame::LoadLevel(const std::string& file, bool initState, bool demo, bool p
     ShowProgress(1);
   }
 
-  BGImage = nullptr;
-  if (!Map->Background.empty()) BGImage = ResMan->GetImage("Data/Graphics/Backgrounds/" + Map->Background + ".png");
+  BGImage = BackgroundOf(*Map);
   Map->LoadTileset();
   Cam = std::make_shared<TCamera>();
   Cam->SetRes(static_cast<int32_t>(GlobalConsts.GR_WIDTH), static_cast<int32_t>(GlobalConsts.GR_HEIGHT));
@@ -128,7 +135,7 @@ bool TGame::LoadLevel(const std::string& file, bool initState, bool demo, bool p
   Cam->Active = 1;
   if (progress) ShowProgress(2);
 
-  Snd->LoadMusic(Map->Music.empty() ? nullptr : ResMan->GetSound("Data/Music/" + Map->Music, SOUND_LOOP));
+  LoadLevelMusic();
   if (progress) ShowProgress(3);
 
   ActorList = std::make_shared<TObjectList>();

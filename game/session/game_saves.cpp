@@ -112,14 +112,10 @@ int32_t TGame::LoadGame(int32_t slot) {
     }
     l.Player->GameState = Gamestate.get();
   };
-  auto background = [&](const TLevelMap& map) {
-    return map.Background.empty() ? nullptr : ResMan->GetImage("Data/Graphics/Backgrounds/" + map.Background + ".png");
-  };
-
   Map = level.Map;
   Cam = level.Cam;
-  Snd->LoadMusic(Map->Music.empty() ? nullptr : ResMan->GetSound("Data/Music/" + Map->Music, SOUND_LOOP));
-  BGImage = background(*Map);
+  LoadLevelMusic();
+  BGImage = BackgroundOf(*Map);
   place(level, ActorList);
   Player = level.Player;
   Gamestate->Player = Player;
@@ -132,7 +128,7 @@ int32_t TGame::LoadGame(int32_t slot) {
     LogWriteLine("Loading world map...");
     WorldMap = world.Map;
     WorldCam = world.Cam;
-    WorldBGImage = background(*WorldMap);
+    WorldBGImage = BackgroundOf(*WorldMap);
     place(world, WorldActorList);
     WorldPlayer = world.Player;
     WorldmapTitle = lang.WorldmapTitle.empty() ? WorldMap->Title : lang.WorldmapTitle;

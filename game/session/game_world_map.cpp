@@ -13,7 +13,7 @@
 #include "world/player.h"
 
 void TGame::StartLevelMusic() {
-  if (Map) Snd->LoadMusic(Map->Music.empty() ? nullptr : ResMan->GetSound("Data/Music/" + Map->Music, SOUND_LOOP));
+  if (Map) LoadLevelMusic();
   Snd->PlayMus();
   FlushKeys();
 }
