@@ -94,7 +94,7 @@ bool TIniParser::LoadIniFile(const std::string& url) {
   return read;
 }
 
-bool TIniParser::SaveIniFile(const std::string& url) const { return WriteWholeFile(url, SaveIniText()); }
+bool TIniParser::SaveIniFile(const std::string& url) const { return ReplaceWholeFile(url, SaveIniText()); }
 
 bool TIniParser::SectionExists(const std::string& section) const { return IniTable.KeyExists(UpperString(section)); }
 

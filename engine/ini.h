@@ -97,8 +97,8 @@ class TIniParser {
   // parser is then empty.
   bool LoadIniFile(const std::string& url);
   // Writes sections and keys in the order they were first stored, keys padded
-  // to the longest of their section, CR LF line ends. False when the file
-  // cannot be created or written.
+  // to the longest of their section, CR LF line ends. The old file is
+  // replaced whole or kept (ReplaceWholeFile); false when it was kept.
   bool SaveIniFile(const std::string& url) const;
 
   bool SectionExists(const std::string& section) const;

@@ -2,6 +2,7 @@
 
 #include "engine/config.h"
 #include "engine/ini.h"
+#include "engine/log.h"
 #include "engine/whole_file.h"
 
 void TSettings::LoadSettings(const std::vector<std::string>& args) {
@@ -58,5 +59,7 @@ bool TSettings::SaveSettings() const {
   ini.SetFloat("sound", "sound_volume", SoundVol);
   ini.SetInt("interface", "hud enabled", HudEnabled);
   ini.SetString("language", "name", LanguageFile);
-  return ReplaceWholeFile(kSettingsFile, ini.SaveIniText());
+  if (ReplaceWholeFile(kSettingsFile, ini.SaveIniText())) return true;
+  LogWriteLine(std::string("File \"") + kSettingsFile + "\" could not be written!");
+  return false;
 }

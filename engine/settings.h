@@ -18,7 +18,8 @@ class TSettings {
   // LanguageFile alone.
   void LoadLanguage(const std::string& name);
   // Writes the settings into "zolt.ini", keeping whatever else the file
-  // holds. False when it cannot be written.
+  // holds. False, with one log line and the old file kept, when it cannot be
+  // written.
   bool SaveSettings() const;
   // Applies the command line; the help, the mode list and an unknown switch
   // end the program.

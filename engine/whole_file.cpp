@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/filesystem.h"
 #include "platform/replace_file.h"
 #include "platform/stream.h"
 
@@ -14,14 +13,6 @@ bool ReadWholeFile(const std::string& url, std::string& bytes) {
   return ok;
 }
 
-bool WriteWholeFile(const std::string& url, const std::string& bytes) {
-  TStreamPtr file = WriteFile(url);
-  if (!file) return false;
-  bool ok = file->Write(bytes.data(), bytes.size()) == bytes.size();
-  file->Close();
-  return ok;
-}
-
 bool ReplaceWholeFile(const std::string& url, const std::string& bytes) {
-  return ReplaceFileWith(ResolvePath(url), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  return ReplaceFileWith(url, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }

@@ -42,5 +42,6 @@ void PastePixmap(const std::shared_ptr<TPixmap>& dest, const std::shared_ptr<TPi
 
 // A PNG file (or "incbin::" name) as RGBA; null when missing or not a PNG.
 std::shared_ptr<TPixmap> LoadPixmap(const std::string& url);
-// Writes 8-bit RGBA PNG at the zlib compression level (0..9); false on failure.
+// Writes 8-bit RGBA PNG at the zlib compression level (0..9), replacing an
+// old file whole (ReplaceFileWith); false on failure, the old file kept.
 bool SavePixmapPNG(const std::shared_ptr<TPixmap>& pixmap, const std::string& path, int compression = 9);

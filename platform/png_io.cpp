@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/pixmap.h"
+#include "platform/replace_file.h"
 #include "platform/stream.h"
 
 namespace {
@@ -134,9 +135,5 @@ bool SavePixmapPNG(const std::shared_ptr<TPixmap>& pixmap, const std::string& pa
   if (compression < 0 || compression > 9) compression = 9;
   std::vector<std::uint8_t> bytes;
   if (!EncodePng(*pixmap, compression, bytes)) return false;
-  TStreamPtr out = WriteFile(path);
-  if (!out) return false;
-  bool ok = out->Write(bytes.data(), bytes.size()) == bytes.size();
-  out->Close();
-  return ok;
+  return ReplaceFileWith(path, bytes);
 }

@@ -56,7 +56,8 @@ class TLevel {
   // order. Returns 0.
   int32_t LoadLevel(const std::string& path, bool convert);
   int32_t LoadLevel(const TStreamPtr& source, bool convert);
-  // Writes a version-4 level file; silently nothing when it cannot be created.
+  // Writes a version-4 level file, replacing the old one whole; silently
+  // nothing (the old file kept) when it cannot be written.
   int32_t SaveLevel(const std::string& path, uint8_t mask) const;
 
   // The level file from an open stream without ending the program.

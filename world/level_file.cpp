@@ -1,5 +1,6 @@
 // The level file: version, level block, the hero position and the actor
 // records, which are put into the info layer.
+#include "platform/replace_file.h"
 #include "world/info.h"
 #include "world/length_string.h"
 #include "world/level.h"
@@ -53,9 +54,9 @@ void TLevel::WriteLevelFile(const TStreamPtr& stream, uint8_t mask) const {
 }
 
 int32_t TLevel::SaveLevel(const std::string& path, uint8_t mask) const {
-  auto file = WriteFile(path);
-  if (!file) return 0;
-  WriteLevelFile(file, mask);
-  file->Close();
+  // A failed write keeps the old level: the author loses only this save.
+  auto bytes = CreateMemoryStream();
+  WriteLevelFile(bytes, mask);
+  ReplaceFileWith(path, bytes->Data());
   return 0;
 }

@@ -67,7 +67,8 @@ class TTileSet {
   // Reads a ".til" file, then LoadGraphics("Data/Tileset/"). Returns 0. A file
   // that cannot be opened or read shows "CRITICAL ERROR: ..." and ends the program.
   int32_t LoadTileset(const std::string& path);
-  // Writes a version-2 ".til" file; silently nothing when it cannot be created.
+  // Writes a version-2 ".til" file, replacing the old one whole; silently
+  // nothing (the old file kept) when it cannot be written.
   int32_t SaveTileset(const std::string& path) const;
   // One frame of play.
   void Animate();

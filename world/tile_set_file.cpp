@@ -2,6 +2,7 @@
 // tile records in ascending number. Version 2 adds the tile-info byte.
 #include <algorithm>
 
+#include "platform/replace_file.h"
 #include "world/data_name.h"
 #include "world/length_string.h"
 #include "world/tile_set.h"
@@ -66,10 +67,10 @@ bool TTileSet::ReadTileset(const TStreamPtr& raw) {
 }
 
 int32_t TTileSet::SaveTileset(const std::string& path) const {
-  auto file = WriteFile(path);
-  if (!file) return 0;
-  WriteTileset(file);
-  file->Close();
+  // A failed write keeps the old tile set.
+  auto bytes = CreateMemoryStream();
+  WriteTileset(bytes);
+  ReplaceFileWith(path, bytes->Data());
   return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "game/session/high_score_list.h"
 
-#include <filesystem>
-#include <system_error>
+#include "engine/log.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -95,13 +95,7 @@ void THighScoreList::LoadFromFile(const std::string& path) {
 }
 
 void THighScoreList::SaveToFile(const std::string& path) const {
-  const std::string temporary = path + ".tmp";
-  TStreamPtr file = WriteFile(temporary);
-  if (!file) return;
-  WriteTo(file);
-  file->Flush();
-  file->Close();
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::filesystem::remove(temporary, error);
+  auto bytes = CreateMemoryStream();
+  WriteTo(bytes);
+  if (!ReplaceFileWith(path, bytes->Data())) LogWriteLine("File \"" + path + "\" could not be written!");
 }

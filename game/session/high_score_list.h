@@ -36,8 +36,8 @@ class THighScoreList {
   // A missing, damaged or short file gives the defaults; nothing is read out
   // of bounds.
   void LoadFromFile(const std::string& path = kHighScoreFile);
-  // Written to a temporary file that then replaces the old one, so a failed
-  // write leaves the old file. Silently nothing when it cannot be written.
+  // Replaces the old file whole or keeps it (ReplaceFileWith); one log line
+  // when it cannot be written.
   void SaveToFile(const std::string& path = kHighScoreFile) const;
 
   // The file's layout on any stream (big-endian view taken here). ReadFrom

@@ -1,7 +1,10 @@
 #include "tests/support/run_program.h"
 
+#include <grp.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,25 +28,53 @@ void CopySampleEpisode(const std::filesystem::path& folder) {
 
 TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
                        const std::string& script) {
+  return RunTarnovex(folder, args, script, TRunOptions{});
+}
+
+TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                       const std::string& script, const TRunOptions& options) {
   TRunResult result;
   const char* bin = std::getenv("TARNOVEX_TEST_BIN");
   if (!bin) return result;
   std::filesystem::path exe = folder / "tarnovex";
+  // A copy made for an earlier run stays (it is newer than the build).
   std::filesystem::copy_file(std::filesystem::path(bin) / "tarnovex", exe,
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::path scriptFile = folder / "script.txt", transcript = folder / "transcript.txt";
+                             std::filesystem::copy_options::update_existing);
+  const std::filesystem::path scratch = options.Scratch.empty() ? folder : options.Scratch;
+  std::filesystem::path scriptFile = scratch / "script.txt", transcript = scratch / "transcript.txt";
   std::ofstream(scriptFile) << script;
   std::filesystem::remove(transcript);
 
   std::string command = "TARNOVEX_HEADLESS=1 TARNOVEX_SCRIPT=" + Quote(scriptFile.string()) +
                         " TARNOVEX_TRANSCRIPT=" + Quote(transcript.string()) + " " + Quote(exe.string());
   for (const std::string& a : args) command += " " + Quote(a);
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
+  int out[2];
+  if (pipe(out) != 0) return result;
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    if (options.Group >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(options.Group)) != 0)) _exit(126);
+    if (options.User >= 0 && setuid(static_cast<uid_t>(options.User)) != 0) _exit(126);
+    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  if (child < 0) {
+    close(out[0]);
+    return result;
+  }
   char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.Output.append(buffer, n);
-  int status = pclose(pipe);
+  ssize_t n;
+  while ((n = read(out[0], buffer, sizeof buffer)) != 0) {
+    if (n > 0) result.Output.append(buffer, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  close(out[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(transcript, std::ios::binary);
   std::ostringstream text;

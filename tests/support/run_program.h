@@ -18,3 +18,15 @@ void CopySampleEpisode(const std::filesystem::path& folder);
 
 TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
                        const std::string& script = "");
+
+struct TRunOptions {
+  // The user and group the program runs as; -1 keeps the test's own. The
+  // folder must then be theirs to write.
+  int User = -1;
+  int Group = -1;
+  // Where the script and the transcript go instead of folder (a folder on a
+  // full disk cannot take a transcript).
+  std::filesystem::path Scratch;
+};
+TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                       const std::string& script, const TRunOptions& options);

@@ -4,6 +4,7 @@
 
 #include "tests/support/be_bytes.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(HighScoreList, FileRoundTripIsByteExact) {
   list.Entries[5]->Name = "\xe9t\xe9";
   list.SaveToFile();
   EXPECT_EQ(dir.Read("scores.dat"), FileOf(list).Data);
-  EXPECT_FALSE(dir.Exists("scores.dat.tmp"));
+  EXPECT_EQ(TemporariesIn(dir.Path), "");
 
   THighScoreList back;
   back.LoadFromFile();

@@ -5,6 +5,7 @@
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/small_disk.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(SaveGameRun, SavedInTheGladeQuitAndLoadedByTheNextRun) {
                                            "press 27\nwait 5\npress 89\nwait 5\n");             // quit
   ASSERT_EQ(first.ExitCode, 0) << first.Transcript;
   ASSERT_TRUE(dir.Exists("Saves/SaveGame1.sav"));
-  EXPECT_FALSE(dir.Exists("Saves/SaveGame1.sav.tmp"));
+  EXPECT_EQ(TemporariesIn(dir.Path / "Saves"), "");
   dir.Write("Saves/SaveGame0.sav", std::string("\0\0\0\x02hi\0\0\0\x05NO.MA", 15));
 
   const TRunResult second = RunTarnovex(dir.Path, {"/skipintro"},

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "platform/filesystem.h"
 #include "tests/game/session/episode_game.h"
 #include "tests/support/be_bytes.h"
+#include "tests/support/small_disk.h"
 #include "world/camera.h"
 #include "world/game_state.h"
 #include "world/info.h"
@@ -248,18 +247,21 @@ TEST(SaveGame, ObjectRecordsThatCannotBePlayedAreRefused) {
 // A write that fails half way (the disk full) leaves the slot's earlier
 // save as it was, and the player is told.
 TEST(SaveGame, AFailedWriteKeepsTheOldSave) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
   TEpisodeGame e(Enters());
   TGame& g = *e.Game;
   ASSERT_TRUE(g.NewGame(-1, 2));
-  ASSERT_EQ(g.SaveGame("old", 1), 0);
-  const std::string old = e.Dir.Read("Saves/SaveGame1.sav");
-  g.LeaveWorldMap(0);
-  std::filesystem::create_symlink("/dev/full", e.Dir.Path / "Saves/SaveGame1.sav.tmp");
-  EXPECT_EQ(g.SaveGame("new", 1), -1);
-  EXPECT_TRUE(e.Dir.Read("Saves/SaveGame1.sav") == old);
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(e.Dir.Path / "Saves/SaveGame1.sav.tmp")));
-  EXPECT_NE(e.Log().find("could not be written"), std::string::npos);
+  {
+    TSmallDisk disk(e.Dir.Path / "Saves", 256 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why;
+    ASSERT_EQ(g.SaveGame("old", 1), 0);
+    const std::string old = e.Dir.Read("Saves/SaveGame1.sav");
+    g.LeaveWorldMap(0);
+    disk.Fill();
+    EXPECT_EQ(g.SaveGame("new", 1), -1);
+    EXPECT_TRUE(e.Dir.Read("Saves/SaveGame1.sav") == old);
+    EXPECT_EQ(TemporariesIn(disk.Path), "");
+    EXPECT_NE(e.Log().find("could not be written"), std::string::npos);
+  }
   // A slot whose folder is gone cannot be written either.
   std::filesystem::remove_all(e.Dir.Path / "Saves");
   EXPECT_EQ(g.SaveGame("new", 1), -1);
