@@ -55,8 +55,10 @@ TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<st
     dup2(out[1], STDOUT_FILENO);
     close(out[0]);
     close(out[1]);
-    if (options.Group >= 0 && (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(options.Group)) != 0)) _exit(126);
-    if (options.User >= 0 && setuid(static_cast<uid_t>(options.User)) != 0) _exit(126);
+    const gid_t group = static_cast<gid_t>(options.Group);
+    const uid_t user = static_cast<uid_t>(options.User);
+    if (options.Group >= 0 && (setgroups(0, nullptr) != 0 || setgid(group) != 0)) _exit(126);
+    if (options.User >= 0 && setuid(user) != 0) _exit(126);
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
