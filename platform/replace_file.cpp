@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/embedded_data.h"
 #include "platform/filesystem.h"
 
 namespace {
@@ -41,7 +42,6 @@ std::string FolderOf(const std::string& path) {
 // must open for writing first (without truncating it). True when there is
 // no old file; `old` is then left with st_mode 0.
 bool MayReplace(const std::string& path, struct stat& old) {
-  old = {};
   if (::stat(path.c_str(), &old) != 0) {
     old = {};
     return errno == ENOENT;
@@ -81,6 +81,7 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 bool ReplaceFileWith(const std::string& url, const std::vector<std::uint8_t>& bytes) {
+  if (IsEmbeddedUrl(url)) return false;
   const std::string path = ResolvePath(url);
   struct stat old;
   if (!MayReplace(path, old)) return false;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Replaces the file at path (resolved without regard to case) with the
-// bytes. Nothing is written when an existing file may not be written by this
+// Replaces the file at path (resolved without regard to case; never an
+// "incbin::" name) with the bytes. Nothing is written when an existing file may not be written by this
 // user. Otherwise the bytes go to a temporary file of its own name in the same
 // folder, which is synced and renamed over path, so two writers at once each
 // install a whole file and a reader never sees a part of one. The new file

@@ -136,9 +136,12 @@ TEST(ReplaceFile, AFullDiskKeepsTheOldFileWhole) {
   EXPECT_EQ(TemporariesIn(disk.Path), "");
 }
 
-TEST(ReplaceFile, AMissingFolderOrAFolderInTheWayIsNotReplaced) {
-  TScratchDir dir;
+// A missing folder, a folder of that name, an embedded name.
+TEST(ReplaceFile, WhereNoFileCanBeNothingIsWritten) {
+  TScratchDir dir(true);
   EXPECT_FALSE(ReplaceFileWith(dir.File("no/such/file.dat"), Bytes("x")));
+  EXPECT_FALSE(ReplaceFileWith("incbin::font.png", Bytes("x")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path));
   std::filesystem::create_directory(dir.Path / "taken");
   EXPECT_FALSE(ReplaceFileWith(dir.File("taken"), Bytes("x")));
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path / "taken"));
