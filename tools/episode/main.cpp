@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/ini.h"
 #include "platform/pixmap.h"
 #include "tools/episode/audio_source.h"
+#include "tools/episode/data_install.h"
 #include "tools/episode/demo_source.h"
 #include "tools/episode/latin1_text.h"
 #include "tools/episode/level_source.h"
@@ -30,12 +30,11 @@ using namespace episode;
 namespace {
 
 struct Build {
-  fs::path Content, Data;
+  fs::path Content, Data, Stage;
   std::vector<int32_t> Palette;
   std::map<std::string, TileSetSource> TileSets;
   TMapItemDictionary Items;
   std::string WorldMap;  // the level source that is the world map
-  std::set<fs::path> Written;
   bool Failed = false;
 
   void Fail(const std::string& message) {
@@ -51,28 +50,18 @@ struct Build {
     std::sort(files.begin(), files.end());
     return files;
   }
+  // Everything is made in Stage first and goes to Data only when nothing
+  // there stands in its way (data_install.h).
   fs::path Out(const char* folder, const std::string& name) {
-    fs::create_directories(Data / folder);
-    Written.insert(Data / folder / name);
-    return Data / folder / name;
-  }
-  // What this build no longer writes goes from the folders it owns: a
-  // deleted source must not leave its old file behind.
-  void RemoveStale() {
-    for (const char* folder : {"Languages", "Text", "Tileset", "Levels", "Sounds", "Music", "Demos"}) {
-      std::error_code ec;
-      std::vector<fs::path> stale;
-      for (const auto& e : fs::directory_iterator(Data / folder, ec))
-        if (e.is_regular_file() && !Written.count(e.path())) stale.push_back(e.path());
-      for (const fs::path& f : stale) fs::remove(f, ec);
-    }
+    fs::create_directories(Stage / folder);
+    return Stage / folder / name;
   }
 };
 
 void Texts(Build& b) {
   std::string error;
-  fs::create_directories(b.Data);
-  if (!ConvertTextFile((b.Content / "game.ini").string(), (b.Data / "game.ini").string(), error)) b.Fail(error);
+  fs::create_directories(b.Stage);
+  if (!ConvertTextFile((b.Content / "game.ini").string(), (b.Stage / "game.ini").string(), error)) b.Fail(error);
   struct Folder {
     const char *Source, *Ext, *Out;
   };
@@ -96,7 +85,6 @@ void TileSets(Build& b) {
     if (!SavePixmapPNG(sheet->ToPixmap(b.Palette), name(".png"))) b.Fail(name(".png") + ": cannot be written");
     if (!WriteTileSetIni(set, name(".ini"))) b.Fail(name(".ini") + ": cannot be written");
     if (!WriteChipSet(set, *sheet, b.Palette, name("_chips.tnx"))) b.Fail(name("_chips.tnx") + ": cannot be written");
-    b.Written.insert(name("_chips.png"));  // the chip set's picture, beside it
     b.TileSets[src.Name] = std::move(src);
   }
 }
@@ -168,6 +156,22 @@ void Demos(Build& b, const TGlobalConsts& consts) {
 
 }  // namespace
 
+// How on from a file of Data/ the build would not replace or remove.
+void ReportConflict(const DataConflict& c, const char* tool, const fs::path& content) {
+  const std::string file = c.File.string();
+  const std::string ext = c.File.extension().string();
+  std::fprintf(stderr, "episode: %s was changed since the build wrote it%s; the build stopped and changed nothing.\n",
+               file.c_str(), c.SourceGone ? ", and its source is gone" : "");
+  if (ext == ".map" || ext == ".til")
+    std::fprintf(stderr, "  to keep the change, bring it back into the sources: %s --text %s %s\n", tool,
+                 content.string().c_str(), file.c_str());
+  else
+    std::fprintf(stderr, "  to keep the change, bring it back into its source in %s\n", content.string().c_str());
+  std::fprintf(stderr, c.SourceGone ? "  to let it go, delete %s and build again\n"
+                                    : "  to take the sources' version, delete %s and build again\n",
+               file.c_str());
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: episode CONTENT_FOLDER DATA_FOLDER\n");
@@ -176,6 +180,10 @@ int main(int argc, char** argv) {
   Build b;
   b.Content = argv[1];
   b.Data = argv[2];
+  b.Stage = ManifestPath(b.Data);
+  b.Stage.replace_extension(".new");
+  std::error_code ec;
+  fs::remove_all(b.Stage, ec);
   TIniParser ini;
   if (!ini.LoadIniFile((b.Content / "game.ini").string())) {
     std::fprintf(stderr, "episode: %s/game.ini cannot be read\n", argv[1]);
@@ -194,6 +202,11 @@ int main(int argc, char** argv) {
   Levels(b);
   Audio(b);
   Demos(b, consts);
-  b.RemoveStale();
-  return b.Failed ? 1 : 0;
+  std::vector<DataConflict> conflicts;
+  std::string error;
+  const bool installed = InstallData(b.Stage, b.Data, conflicts, error);
+  fs::remove_all(b.Stage, ec);
+  if (!installed) b.Fail(error);
+  for (const DataConflict& c : conflicts) ReportConflict(c, argv[0], b.Content);
+  return b.Failed || !conflicts.empty() ? 1 : 0;
 }
