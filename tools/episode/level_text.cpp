@@ -28,7 +28,6 @@ struct Legend {
   std::map<int32_t, char> CharOf;
   std::map<char, int32_t> ValueOf;  // the base's characters
   std::vector<std::string> Lines;
-  bool AddedHeader = false;
 
   // A character for a new meaning; preferred first when it is free.
   bool NewChar(char preferred, char& c) {
@@ -43,9 +42,7 @@ struct Legend {
     Used.insert(c);
     return true;
   }
-  void Add(char c, const std::string& meaning, const std::string& from) {
-    if (!AddedHeader) Lines.push_back("; added from " + from);
-    AddedHeader = true;
+  void Add(char c, const std::string& meaning) {
     Lines.push_back(std::string(1, c) + " = " + meaning);
   }
 };
@@ -77,7 +74,6 @@ void KeepBaseLines(const SourceText& base, const char* section, Legend& legend,
 
 bool LevelToText(const TLevel& level, const TileSetSource& tiles, const std::string& basePath, std::string& text,
                  std::string& error) {
-  const std::string from = "the level file";
   const int w = level.MapWidth, h = level.MapHeight;
   if (w < 1 || h < 1) {
     error = "the level has no cells";
@@ -114,7 +110,7 @@ bool LevelToText(const TLevel& level, const TileSetSource& tiles, const std::str
           return false;
         }
         tileLegend.CharOf[v] = c;
-        tileLegend.Add(c, name == tileName.end() ? std::to_string(v) : name->second, from);
+        tileLegend.Add(c, name == tileName.end() ? std::to_string(v) : name->second);
       }
 
   // Objects. A target cell becomes a link to a spot when its cell is in the
@@ -167,8 +163,8 @@ bool LevelToText(const TLevel& level, const TileSetSource& tiles, const std::str
             error = "more different objects than characters for them";
             return false;
           }
-          objectLegend.Add(c, std::string("link ") + spot, from);
-          objectLegend.Add(spot, "spot", from);
+          objectLegend.Add(c, std::string("link ") + spot);
+          objectLegend.Add(spot, "spot");
         }
         spots[cell] = spot;
         objectLegend.CharOf[v] = c;
@@ -184,7 +180,7 @@ bool LevelToText(const TLevel& level, const TileSetSource& tiles, const std::str
         return false;
       }
       objectLegend.CharOf[v] = c;
-      objectLegend.Add(c, meaning, from);
+      objectLegend.Add(c, meaning);
     }
 
   // The text: the base's opening remarks, the properties, legends, grids.
