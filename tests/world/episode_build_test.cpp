@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,14 @@ int Episode(const std::string& args, std::string& err) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) err.append(buffer, n);
   const int status = pclose(pipe);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What the level editor does to a level: a crate at (4, 5), saved.
+void PaintCrate(const fs::path& map) {
+  TLevel level;
+  ASSERT_EQ(level.ReadLevelFile(ReadFile(map.string()), false), TLevelRead::Ok);
+  level.LevelMap[4][5] = 21;
+  level.SaveLevel(map.string(), LAYER_ALL);
 }
 
 int Generate(const fs::path& content, const fs::path& data, std::string& err) {
@@ -111,8 +120,8 @@ TEST_F(EpisodeBuild, AFileChangedSinceTheBuildStopsItNamingTheFileAndNothingChan
   std::string err;
   ASSERT_EQ(Generate(Content, Data, err), 0) << err;
   const fs::path glade = Data / "Levels" / "glade.map", help = Data / "Text" / "help.txt";
-  const std::string edited = Read(glade) + "?", helpEdited = Read(help) + "x\r\n";
-  Write(glade, edited);
+  PaintCrate(glade);
+  const std::string edited = Read(glade), helpEdited = Read(help) + "x\r\n";
   Write(help, helpEdited);
   const std::string orderBefore = Read(Data / "Text" / "order.txt");
   std::ofstream(Content / "text" / "order.txt", std::ios::app) << "one more line\n";
@@ -140,8 +149,8 @@ TEST_F(EpisodeBuild, AChangedFileWhoseSourceIsGoneStaysAndFilesTheBuildNeverWrot
   std::string err;
   ASSERT_EQ(Generate(Content, Data, err), 0) << err;
   const fs::path ridge = Data / "Levels" / "ridge.map", made = Data / "Levels" / "cave.map";
-  const std::string edited = Read(ridge) + "!";
-  Write(ridge, edited);
+  PaintCrate(ridge);
+  const std::string edited = Read(ridge);
   Write(made, "the level editor's new level");
   fs::remove(Content / "levels" / "ridge.txt");
   Generate(Content, Data, err);
@@ -157,7 +166,7 @@ TEST_F(EpisodeBuild, AChangedFileWhoseSourceIsGoneStaysAndFilesTheBuildNeverWrot
   // A source for the editor's level would replace what the build never wrote: it stops.
   fs::copy_file(source() / "levels" / "glade.txt", Content / "levels" / "cave.txt");
   Generate(Content, Data, err);
-  EXPECT_NE(err.find(made.string() + " was changed since the build wrote it"), std::string::npos) << err;
+  EXPECT_NE(err.find(made.string() + " was not written by the build"), std::string::npos) << err;
   EXPECT_EQ(Read(made), "the level editor's new level");
 }
 
@@ -229,6 +238,42 @@ TEST_F(EpisodeBuild, ALevelWithValuesNoLegendHasComesBackByteForByte) {
   // Once more: text -> map -> text gives the same text.
   ASSERT_EQ(BackToText(Content, map, err), 0) << err;
   EXPECT_EQ(Read(Content / "levels" / "glade.txt"), text);
+}
+
+// The level editor leaves out empty layers ("optimize maps"): brought back,
+// the level is what the build makes, though not byte for byte.
+TEST_F(EpisodeBuild, ALevelSavedWithoutItsEmptyLayersIsTakenOnceBackInItsSource) {
+  std::string err;
+  ASSERT_EQ(Generate(Content, Data, err), 0) << err;
+  const fs::path map = Data / "Levels" / "glade.map";
+  TLevel level;
+  ASSERT_EQ(level.ReadLevelFile(ReadFile(map.string()), false), TLevelRead::Ok);
+  for (auto& column : level.LevelOverMap) std::fill(column.begin(), column.end(), 0);
+  level.SaveLevel(map.string(), LAYER_ALL & ~LAYER_FOREGROUND);
+  std::ofstream(Content / "levels" / "glade.txt", std::ios::app) << "; edited\n";
+  EXPECT_EQ(Generate(Content, Data, err), 1) << "the foreground is gone";
+  ASSERT_EQ(BackToText(Content, map, err), 0) << err;
+  EXPECT_EQ(Read(Content / "levels" / "glade.txt").find("[foreground]"), std::string::npos);
+  ASSERT_EQ(Generate(Content, Data, err), 0) << err;
+  TLevel built;
+  ASSERT_EQ(built.ReadLevelFile(ReadFile(map.string()), false), TLevelRead::Ok);
+  EXPECT_EQ(built.LevelOverMap, level.LevelOverMap);
+  EXPECT_EQ(built.LevelMap, level.LevelMap);
+}
+
+// A Data/ from a build that kept no record: what lies where the build writes
+// counts as the build's, anything else stays.
+TEST_F(EpisodeBuild, ADataFolderWithoutARecordIsTakenOverAndKeepsWhatTheBuildDoesNotMake) {
+  std::string err;
+  ASSERT_EQ(Generate(Content, Data, err), 0) << err;
+  const std::string built = Read(Data / "Levels" / "glade.map");
+  fs::remove(Work / "Data.manifest");
+  Write(Data / "Levels" / "glade.map", "old");
+  Write(Data / "Levels" / "cave.map", "the level editor's");
+  ASSERT_EQ(Generate(Content, Data, err), 0) << err;
+  EXPECT_EQ(Read(Data / "Levels" / "glade.map"), built);
+  EXPECT_EQ(Read(Data / "Levels" / "cave.map"), "the level editor's");
+  EXPECT_NE(Read(Work / "Data.manifest").find(" Levels/glade.map\n"), std::string::npos);
 }
 
 TEST_F(EpisodeBuild, ATileSetWithValuesNoSourceHasComesBackByteForByte) {

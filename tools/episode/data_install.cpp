@@ -75,13 +75,6 @@ std::vector<std::string> FilesUnder(const fs::path& root) {
   return files;
 }
 
-// The folders a build without a manifest emptied of what it did not make.
-bool InOldOwnedFolder(const std::string& rel) {
-  for (const char* folder : {"Languages/", "Text/", "Tileset/", "Levels/", "Sounds/", "Music/", "Demos/"})
-    if (rel.rfind(folder, 0) == 0 && rel.find('/', std::string(folder).size()) == std::string::npos) return true;
-  return false;
-}
-
 }  // namespace
 
 fs::path ManifestPath(const fs::path& data) {
@@ -91,14 +84,13 @@ fs::path ManifestPath(const fs::path& data) {
 }
 
 bool InstallData(const fs::path& staged, const fs::path& data, std::vector<DataConflict>& conflicts,
-                 std::string& error) {
+                 std::string& error, const SameContent& same) {
   const fs::path manifestFile = ManifestPath(data);
   Manifest written;
   const std::vector<std::string> made = FilesUnder(staged);
   if (!LoadManifest(manifestFile, written)) {
-    for (const std::string& rel : FilesUnder(data))
-      if (rel == "game.ini" || InOldOwnedFolder(rel))
-        if (auto h = HashFile(data / rel)) written[rel] = *h;
+    for (const std::string& rel : made)
+      if (auto h = HashFile(data / rel)) written[rel] = *h;
   }
   // True while the file of data/ is what the last build left there.
   auto unchanged = [&](const std::string& rel) {
@@ -109,15 +101,18 @@ bool InstallData(const fs::path& staged, const fs::path& data, std::vector<DataC
 
   std::vector<std::string> replace, remove;
   for (const std::string& rel : made) {
-    if (!fs::exists(data / rel) || unchanged(rel)) replace.push_back(rel);
-    else if (!SameBytes(staged / rel, data / rel)) conflicts.push_back({data / rel, false});
+    if (!fs::exists(data / rel) || unchanged(rel) ||
+        (!SameBytes(staged / rel, data / rel) && same && same(staged / rel, data / rel)))
+      replace.push_back(rel);
+    else if (!SameBytes(staged / rel, data / rel))
+      conflicts.push_back({data / rel, written.count(rel) ? DataConflict::Changed : DataConflict::NotWritten});
   }
   std::map<std::string, bool> isMade;
   for (const std::string& rel : made) isMade[rel] = true;
   for (const auto& [rel, h] : written) {
     if (isMade.count(rel) || !fs::exists(data / rel)) continue;
     if (unchanged(rel)) remove.push_back(rel);
-    else conflicts.push_back({data / rel, true});
+    else conflicts.push_back({data / rel, DataConflict::SourceGone});
   }
   if (!conflicts.empty()) return true;
 

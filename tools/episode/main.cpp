@@ -166,15 +166,17 @@ void Demos(Build& b, const TGlobalConsts& consts) {
 void ReportConflict(const DataConflict& c, const char* tool, const fs::path& content) {
   const std::string file = c.File.string();
   const std::string ext = c.File.extension().string();
-  std::fprintf(stderr, "episode: %s was changed since the build wrote it%s; the build stopped and changed nothing.\n",
-               file.c_str(), c.SourceGone ? ", and its source is gone" : "");
+  static const char* const kWhat[] = {" was changed since the build wrote it",
+                                       " was changed since the build wrote it, and its source is gone",
+                                       " was not written by the build"};
+  std::fprintf(stderr, "episode: %s%s; the build stopped and changed nothing.\n", file.c_str(), kWhat[c.What]);
   if (ext == ".map" || ext == ".til")
-    std::fprintf(stderr, "  to keep the change, bring it back into the sources: %s --text %s %s\n", tool,
+    std::fprintf(stderr, "  to keep it, bring it back into the sources: %s --text %s %s\n", tool,
                  content.string().c_str(), file.c_str());
   else
-    std::fprintf(stderr, "  to keep the change, bring it back into its source in %s\n", content.string().c_str());
-  std::fprintf(stderr, c.SourceGone ? "  to let it go, delete %s and build again\n"
-                                    : "  to take the sources' version, delete %s and build again\n",
+    std::fprintf(stderr, "  to keep it, bring it back into its source in %s\n", content.string().c_str());
+  std::fprintf(stderr, c.What == DataConflict::SourceGone ? "  to let it go, delete %s and build again\n"
+                                                          : "  to take the sources' version, delete %s and build again\n",
                file.c_str());
 }
 
@@ -209,6 +211,8 @@ bool WriteText(const fs::path& path, const std::string& text, std::string& error
   return !ec;
 }
 
+// A level file as the build would write the level, whatever layers, start
+// position and actor records the file itself holds.
 std::vector<uint8_t> LevelBytes(TLevel level) {
   level.ZoltX = level.ZoltY = 0;  // nothing reads them, and a source does not hold them
   level.ActorList.clear();
@@ -330,7 +334,13 @@ int main(int argc, char** argv) {
   Demos(b, consts);
   std::vector<DataConflict> conflicts;
   std::string error;
-  const bool installed = InstallData(b.Stage, b.Data, conflicts, error);
+  // A level the editor saved with fewer layers is still what the build made.
+  auto sameLevel = [](const fs::path& made, const fs::path& there) {
+    TLevel a, b;
+    return made.extension() == ".map" && a.ReadLevelFile(ReadFile(made.string()), false) == TLevelRead::Ok &&
+           b.ReadLevelFile(ReadFile(there.string()), false) == TLevelRead::Ok && LevelBytes(a) == LevelBytes(b);
+  };
+  const bool installed = InstallData(b.Stage, b.Data, conflicts, error, sameLevel);
   fs::remove_all(b.Stage, ec);
   if (!installed) b.Fail(error);
   for (const DataConflict& c : conflicts) ReportConflict(c, argv[0], b.Content);
