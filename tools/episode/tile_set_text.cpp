@@ -1,6 +1,8 @@
 #include "tools/episode/tile_set_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
