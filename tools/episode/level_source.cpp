@@ -1,5 +1,7 @@
 #include "tools/episode/level_source.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -12,14 +14,25 @@
 namespace episode {
 namespace {
 
-// What a character of the info grid stands for.
-struct ObjectSymbol {
-  enum Kind { None, Value, Link, Spot } What = None;
-  int32_t Info = 0;     // Value: the info value itself
-  char Target = 0;      // Link: the spot it points to
-};
-
 using Grid = std::vector<std::string>;
+
+// An actor's item number: 1 to 0xFFFFFF in decimal.
+bool ItemNumber(const std::string& s, int& v) {
+  char* end = nullptr;
+  long n = std::strtol(s.c_str(), &end, 10);
+  v = static_cast<int>(n);
+  return !s.empty() && s[0] != '-' && s[0] != '+' && *end == '\0' && n >= 1 && n <= 0xFFFFFF;
+}
+
+// Any 32-bit info value but 0, as "0x" and 1 to 8 hexadecimal digits.
+bool HexValue(const std::string& s, unsigned long& v) {
+  if (s.size() < 3 || s.size() > 10 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return false;
+  for (size_t i = 2; i < s.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+  v = std::strtoul(s.c_str() + 2, nullptr, 16);
+  return v != 0;
+}
+
 
 bool ReadLegend(const SourceText& src, const SourceSection& sec, std::map<char, std::string>& out,
                 std::string& error) {
@@ -37,34 +50,6 @@ bool ReadLegend(const SourceText& src, const SourceSection& sec, std::map<char, 
       return false;
     }
     out[t[0]] = value;
-  }
-  return true;
-}
-
-bool ParseObject(const std::string& text, ObjectSymbol& sym) {
-  std::vector<std::string> w = Words(text);
-  auto number = [](const std::string& s, int& v) {
-    char* end = nullptr;
-    long n = std::strtol(s.c_str(), &end, 10);
-    v = static_cast<int>(n);
-    return !s.empty() && *end == '\0' && n >= 0 && n <= 0xFFF;
-  };
-  int n = 0;
-  if (w.size() == 1 && w[0] == "none") {
-    sym.What = ObjectSymbol::None;
-  } else if (w.size() == 1 && w[0] == "spot") {
-    sym.What = ObjectSymbol::Spot;
-  } else if (w.size() == 1 && number(w[0], n) && n > 0) {
-    sym.What = ObjectSymbol::Value;
-    sym.Info = n;
-  } else if (w.size() == 2 && w[0] == "link" && w[1].size() == 1) {
-    sym.What = ObjectSymbol::Link;
-    sym.Target = w[1][0];
-  } else if (w.size() == 2 && (w[0] == "entrance" || w[0] == "flag" || w[0] == "done") && number(w[1], n)) {
-    sym.What = ObjectSymbol::Value;
-    sym.Info = MakeLevelLink(n, w[0] == "entrance" ? LINK_ENTRANCE : w[0] == "flag" ? LINK_FLAG : LINK_TOGGLE);
-  } else {
-    return false;
   }
   return true;
 }
@@ -94,8 +79,8 @@ bool FillTiles(const SourceText& src, const char* name, const Grid& grid, const 
     for (size_t x = 0; x < grid[y].size(); ++x) {
       char c = grid[y][x];
       auto it = legend.find(c);
-      int n = it == legend.end() ? (c == '.' ? 0 : -1) : tiles.Number(it->second);
-      if (n < 0) {
+      int32_t n = 0;
+      if (it == legend.end() ? c != '.' : !TileValue(tiles, it->second, n)) {
         error = src.Path + ": [" + name + "] cell (" + std::to_string(x) + ", " + std::to_string(y) + "): '" + c +
                 "' names no tile of " + tiles.Name;
         return false;
@@ -106,6 +91,47 @@ bool FillTiles(const SourceText& src, const char* name, const Grid& grid, const 
 }
 
 }  // namespace
+
+bool ParseObject(const std::string& text, ObjectSymbol& sym) {
+  std::vector<std::string> w = Words(text);
+  auto number = [](const std::string& s, int& v) {
+    char* end = nullptr;
+    long n = std::strtol(s.c_str(), &end, 10);
+    v = static_cast<int>(n);
+    return !s.empty() && *end == '\0' && n >= 0 && n <= 0xFFF;
+  };
+  int n = 0;
+  unsigned long raw = 0;
+  if (w.size() == 1 && w[0] == "none") {
+    sym.What = ObjectSymbol::None;
+  } else if (w.size() == 1 && w[0] == "spot") {
+    sym.What = ObjectSymbol::Spot;
+  } else if (w.size() == 1 && ItemNumber(w[0], n)) {
+    sym.What = ObjectSymbol::Value;
+    sym.Info = n;
+  } else if (w.size() == 1 && HexValue(w[0], raw)) {
+    sym.What = ObjectSymbol::Value;
+    sym.Info = static_cast<int32_t>(static_cast<uint32_t>(raw));
+  } else if (w.size() == 2 && w[0] == "link" && w[1].size() == 1) {
+    sym.What = ObjectSymbol::Link;
+    sym.Target = w[1][0];
+  } else if (w.size() == 2 && (w[0] == "entrance" || w[0] == "flag" || w[0] == "done") && number(w[1], n)) {
+    sym.What = ObjectSymbol::Value;
+    sym.Info = MakeLevelLink(n, w[0] == "entrance" ? LINK_ENTRANCE : w[0] == "flag" ? LINK_FLAG : LINK_TOGGLE);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TileValue(const TileSetSource& tiles, const std::string& meaning, int32_t& value) {
+  value = tiles.Number(meaning);
+  if (value >= 0) return true;
+  char* end = nullptr;
+  long long n = std::strtoll(meaning.c_str(), &end, 10);
+  value = static_cast<int32_t>(n);
+  return !meaning.empty() && *end == '\0' && n >= INT32_MIN && n <= INT32_MAX;
+}
 
 bool ReadLevelTileset(const std::string& path, std::string& tileset, std::string& error) {
   SourceText src;
@@ -151,7 +177,7 @@ bool BuildLevel(const std::string& path, const TileSetSource& tiles, TLevel& lev
   std::map<char, ObjectSymbol> objects;
   for (const auto& [c, text] : objectChars)
     if (!ParseObject(text, objects[c])) {
-      error = path + ": [objects] '" + c + "': \"" + text + "\" is no item number, link, spot, entrance, flag or done";
+      error = path + ": [objects] '" + c + "': \"" + text + "\" is no item number, link, spot, entrance, flag, done or hexadecimal value";
       return false;
     }
 

@@ -1,11 +1,12 @@
 // Makes the sample episode's Data/ folder (all but the pictures under
-// Data/Graphics) from the text sources in content/.
+// Data/Graphics) from the text sources in content/, and turns a level or tile
+// set of Data/ back into its source there.
 //   episode CONTENT_FOLDER DATA_FOLDER
+//   episode --text CONTENT_FOLDER FILE.map|FILE.til
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@
 #include "engine/ini.h"
 #include "platform/pixmap.h"
 #include "tools/episode/audio_source.h"
+#include "tools/episode/data_install.h"
 #include "tools/episode/demo_source.h"
 #include "tools/episode/latin1_text.h"
 #include "tools/episode/level_source.h"
+#include "tools/episode/text_back.h"
 #include "tools/episode/tile_painter.h"
 #include "tools/episode/tile_set_exports.h"
 #include "tools/episode/tile_set_source.h"
@@ -30,12 +33,11 @@ using namespace episode;
 namespace {
 
 struct Build {
-  fs::path Content, Data;
+  fs::path Content, Data, Stage;
   std::vector<int32_t> Palette;
   std::map<std::string, TileSetSource> TileSets;
   TMapItemDictionary Items;
   std::string WorldMap;  // the level source that is the world map
-  std::set<fs::path> Written;
   bool Failed = false;
 
   void Fail(const std::string& message) {
@@ -51,28 +53,18 @@ struct Build {
     std::sort(files.begin(), files.end());
     return files;
   }
+  // Everything is made in Stage first and goes to Data only when nothing
+  // there stands in its way (data_install.h).
   fs::path Out(const char* folder, const std::string& name) {
-    fs::create_directories(Data / folder);
-    Written.insert(Data / folder / name);
-    return Data / folder / name;
-  }
-  // What this build no longer writes goes from the folders it owns: a
-  // deleted source must not leave its old file behind.
-  void RemoveStale() {
-    for (const char* folder : {"Languages", "Text", "Tileset", "Levels", "Sounds", "Music", "Demos"}) {
-      std::error_code ec;
-      std::vector<fs::path> stale;
-      for (const auto& e : fs::directory_iterator(Data / folder, ec))
-        if (e.is_regular_file() && !Written.count(e.path())) stale.push_back(e.path());
-      for (const fs::path& f : stale) fs::remove(f, ec);
-    }
+    fs::create_directories(Stage / folder);
+    return Stage / folder / name;
   }
 };
 
 void Texts(Build& b) {
   std::string error;
-  fs::create_directories(b.Data);
-  if (!ConvertTextFile((b.Content / "game.ini").string(), (b.Data / "game.ini").string(), error)) b.Fail(error);
+  fs::create_directories(b.Stage);
+  if (!ConvertTextFile((b.Content / "game.ini").string(), (b.Stage / "game.ini").string(), error)) b.Fail(error);
   struct Folder {
     const char *Source, *Ext, *Out;
   };
@@ -96,7 +88,6 @@ void TileSets(Build& b) {
     if (!SavePixmapPNG(sheet->ToPixmap(b.Palette), name(".png"))) b.Fail(name(".png") + ": cannot be written");
     if (!WriteTileSetIni(set, name(".ini"))) b.Fail(name(".ini") + ": cannot be written");
     if (!WriteChipSet(set, *sheet, b.Palette, name("_chips.tnx"))) b.Fail(name("_chips.tnx") + ": cannot be written");
-    b.Written.insert(name("_chips.png"));  // the chip set's picture, beside it
     b.TileSets[src.Name] = std::move(src);
   }
 }
@@ -166,16 +157,47 @@ void Demos(Build& b, const TGlobalConsts& consts) {
   }
 }
 
+// How on from a file of Data/ the build would not replace or remove.
+void ReportConflict(const DataConflict& c, const char* tool, const fs::path& content) {
+  const std::string file = c.File.string();
+  const std::string ext = c.File.extension().string();
+  static const char* const kWhat[] = {" was changed since the build wrote it",
+                                       " was changed since the build wrote it, and its source is gone",
+                                       " was not written by the build"};
+  std::fprintf(stderr, "episode: %s%s; the build stopped and changed nothing.\n", file.c_str(), kWhat[c.What]);
+  if (ext == ".map" || ext == ".til")
+    std::fprintf(stderr, "  to keep it, bring it back into the sources: %s --text %s %s\n", tool,
+                 content.string().c_str(), file.c_str());
+  else
+    std::fprintf(stderr, "  to keep it, bring it back into its source in %s\n", content.string().c_str());
+  std::fprintf(stderr, c.What == DataConflict::SourceGone ? "  to let it go, delete %s and build again\n"
+                                                          : "  to take the sources' version, delete %s and build again\n",
+               file.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--text") {
+    const fs::path file = argv[3];
+    std::string error;
+    const bool ok = file.extension() == ".til" ? TileSetBack(argv[2], file, error) : LevelBack(argv[2], file, error);
+    if (!ok) std::fprintf(stderr, "episode: %s\n", error.c_str());
+    return ok ? 0 : 1;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: episode CONTENT_FOLDER DATA_FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: episode CONTENT_FOLDER DATA_FOLDER\n"
+                 "       episode --text CONTENT_FOLDER FILE.map|FILE.til\n");
     return 2;
   }
   Build b;
   b.Content = argv[1];
   b.Data = argv[2];
+  b.Stage = ManifestPath(b.Data);
+  b.Stage.replace_extension(".new");
+  std::error_code ec;
+  fs::remove_all(b.Stage, ec);
   TIniParser ini;
   if (!ini.LoadIniFile((b.Content / "game.ini").string())) {
     std::fprintf(stderr, "episode: %s/game.ini cannot be read\n", argv[1]);
@@ -194,6 +216,15 @@ int main(int argc, char** argv) {
   Levels(b);
   Audio(b);
   Demos(b, consts);
-  b.RemoveStale();
-  return b.Failed ? 1 : 0;
+  std::vector<DataConflict> conflicts;
+  std::string error;
+  // A level the editor saved with fewer layers is still what the build made.
+  auto sameLevel = [](const fs::path& made, const fs::path& there) {
+    return made.extension() == ".map" && SameLevel(made, there);
+  };
+  const bool installed = InstallData(b.Stage, b.Data, conflicts, error, sameLevel);
+  fs::remove_all(b.Stage, ec);
+  if (!installed) b.Fail(error);
+  for (const DataConflict& c : conflicts) ReportConflict(c, argv[0], b.Content);
+  return b.Failed || !conflicts.empty() ? 1 : 0;
 }

@@ -41,6 +41,7 @@ std::vector<std::string> Words(const std::string& line) {
 bool SourceText::Load(const std::string& path, std::string& error) {
   Path = path;
   Sections.clear();
+  Leading.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be read";
@@ -52,6 +53,7 @@ bool SourceText::Load(const std::string& path, std::string& error) {
     ++number;
     if (!text.empty() && text.back() == '\r') text.pop_back();
     std::string t = Trim(text);
+    if (Sections.empty() && !t.empty() && t[0] == ';') Leading.push_back(text);
     if (t.empty() || t[0] == ';') continue;
     if (t[0] == '[' && t.back() == ']') {
       Sections.push_back({Lower(Trim(t.substr(1, t.size() - 2))), {}});

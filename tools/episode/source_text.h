@@ -20,6 +20,7 @@ struct SourceSection {
 
 struct SourceText {
   std::string Path;
+  std::vector<std::string> Leading;  // the remarks before the first section, as written
   std::vector<SourceSection> Sections;
 
   // False with a message when the file cannot be read.

@@ -32,6 +32,7 @@ bool TileSetSource::Load(const std::string& path, std::string& error) {
     if (key == "name") Name = value;
     else if (key == "edge") Edge = value;
     else if (key == "columns") return ToInt(value, 1, 256, Columns) ? "" : "columns must be 1 to 256";
+    else if (key == "max tile") return ToInt(value, 0, 65535, MaxTile) ? "" : "max tile must be 0 to 65535";
     else return "unknown key \"" + key + "\"";
     return "";
   }, error);
@@ -65,11 +66,11 @@ bool TileSetSource::Load(const std::string& path, std::string& error) {
     Tiles.push_back(t);
   }
   for (const auto& t : Tiles)
-    if (t.Partner != "-" && Number(t.Partner) < 0) {
+    if (t.Partner != "-" && Reference(t.Partner) < 0) {
       error = path + ": tile " + t.Name + ": no tile named \"" + t.Partner + "\"";
       return false;
     }
-  if (Name.empty() || Number(Edge) < 0) {
+  if (Name.empty() || Reference(Edge) < 0) {
     error = path + ": [tileset] needs a name and the name of an edge tile";
     return false;
   }
@@ -81,10 +82,15 @@ int TileSetSource::Number(const std::string& name) const {
   return it == Numbers.end() ? -1 : it->second;
 }
 
+int TileSetSource::Reference(const std::string& text) const {
+  int n = Number(text);
+  return n >= 0 || ToInt(text, 0, 65535, n) ? n : -1;
+}
+
 bool TileSetSource::Build(TTileSet& set, std::unique_ptr<Canvas>& sheet, std::string& error) const {
   std::vector<std::string> looks;
   std::map<std::string, int> cellOf;
-  int maxTile = 0;
+  int maxTile = std::max(MaxTile, 0);
   for (const auto& t : Tiles) {
     maxTile = std::max(maxTile, t.Number);
     for (const auto& f : t.Frames)
@@ -106,7 +112,7 @@ bool TileSetSource::Build(TTileSet& set, std::unique_ptr<Canvas>& sheet, std::st
   }
 
   set.ImageFile = Name;
-  set.EdgeTile = Number(Edge);
+  set.EdgeTile = Reference(Edge);
   set.MaxTile = maxTile;
   set.Tiles.assign(maxTile + 1, nullptr);
   for (const auto& t : Tiles) {
@@ -115,7 +121,7 @@ bool TileSetSource::Build(TTileSet& set, std::unique_ptr<Canvas>& sheet, std::st
     tile->AnimDelay = static_cast<uint8_t>(t.Delay);
     tile->TileInfo = static_cast<uint8_t>(t.Type | (t.Front ? TILEINFO_FOREGROUND : 0));
     tile->TileGroup = static_cast<uint8_t>(t.Group);
-    tile->ToggleTile = t.Partner == "-" ? -1 : Number(t.Partner);
+    tile->ToggleTile = t.Partner == "-" ? -1 : Reference(t.Partner);
     for (const auto& f : t.Frames) tile->ImageIndex.push_back(cellOf[f]);
     set.Tiles[t.Number] = tile;
   }
