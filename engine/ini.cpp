@@ -1,6 +1,7 @@
 #include "engine/ini.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/whole_file.h"
 #include "engine/number_text.h"
@@ -21,14 +22,14 @@ std::string TStringTable::GetValue(const std::string& key, const std::string& de
   return at < List.size() ? List[at].Value : def;
 }
 
-void TStringTable::AddItem(const std::string& key, const std::string& value) {
+void TStringTable::AddItem(std::string key, std::string value) {
   const std::size_t at = Find(key);
   if (at < List.size()) {
-    List[at].Value = value;
+    List[at].Value = std::move(value);
     return;
   }
-  List.push_back(TStringTableEntry{key, value});
-  Index.emplace(key, List.size() - 1);
+  Index.emplace(key, List.size());
+  List.push_back(TStringTableEntry{std::move(key), std::move(value)});
 }
 
 bool TStringTable::KeyExists(const std::string& key) const { return Find(key) < List.size(); }
@@ -39,37 +40,38 @@ std::string TIniTable::GetIniValue(const std::string& section, const std::string
   return table ? table->GetValue(key, def) : def;
 }
 
-void TIniTable::SetIniValue(const std::string& section, const std::string& key, const std::string& value) {
+void TIniTable::SetIniValue(const std::string& section, std::string key, std::string value) {
   TStringTable* table = GetItem(section);
   if (!table) {
     AddItem(section, TStringTable::Create());
     table = GetItem(section);
   }
-  table->AddItem(key, value);
+  table->AddItem(std::move(key), std::move(value));
 }
 
 void TIniParser::Init() { IniTable.List.clear(); }
 
 void TIniParser::LoadIniText(const std::string& text) {
   Init();
-  std::string section;
+  std::string section;  // upper case, as it is stored
+  const std::string_view all(text);
   std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = TrimString(text.substr(pos, end - pos));
+  while (pos < all.size()) {
+    std::size_t end = all.find('\n', pos);
+    if (end == std::string_view::npos) end = all.size();
+    const std::string_view line = TrimView(all.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty()) continue;
     if (line[0] == '[') {
       // The last character is dropped whatever it is: "[game" names "gam".
-      section = TrimString(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0));
+      section = UpperString(std::string(TrimView(line.substr(1, line.size() >= 2 ? line.size() - 2 : 0))));
       continue;
     }
     if (line[0] == ';' || section.empty()) continue;
     std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    IniTable.SetIniValue(UpperString(section), UpperString(TrimString(line.substr(0, eq))),
-                         TrimString(line.substr(eq + 1)));
+    if (eq == std::string_view::npos) continue;
+    IniTable.SetIniValue(section, UpperString(std::string(TrimView(line.substr(0, eq)))),
+                         std::string(TrimView(line.substr(eq + 1))));
   }
 }
 

@@ -68,7 +68,7 @@ class TStringTable {
 
   // A stored empty value is returned as such, not as the default.
   std::string GetValue(const std::string& key, const std::string& def) const;
-  void AddItem(const std::string& key, const std::string& value);
+  void AddItem(std::string key, std::string value);
   bool KeyExists(const std::string& key) const;
 
   std::vector<TStringTableEntry> List;
@@ -86,7 +86,7 @@ class TIniTable : public TKeyValueList<TStringTable> {
 
   std::string GetIniValue(const std::string& section, const std::string& key,
                           const std::string& def) const;
-  void SetIniValue(const std::string& section, const std::string& key, const std::string& value);
+  void SetIniValue(const std::string& section, std::string key, std::string value);
 };
 
 class TIniParser {

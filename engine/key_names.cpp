@@ -53,8 +53,4 @@ std::vector<std::string> GetDefaultKeyNames() {
   return names;
 }
 
-int GetHitKey() {
-  for (int code = 1; code <= 255; ++code)
-    if (KeyHit(code)) return code;
-  return 0;
-}
+int GetHitKey() { return FirstKeyHit(); }

@@ -15,12 +15,16 @@ void RunFade(TRenderer& r, int last, const std::function<float(int)>& alpha,
   std::shared_ptr<TImage> grab = CreateImage(GraphicsWidth(), GraphicsHeight(), 1);
   GrabScreenToImage(grab, 0, 0);
   for (int i = 0; i <= last; ++i) {
-    r.DrawImgUnscaled(grab, 0, 0, 0);
-    SetBlend(ALPHABLEND);
-    SetAlpha(alpha(i));
-    overlay();
-    SetAlpha(1.0f);
-    SetBlend(MASKBLEND);
+    // Each frame covers the whole screen, so skipping one nobody sees changes
+    // nothing; the last one is always painted and leaves the fade's end.
+    if (i == last || FrameIsWatched()) {
+      r.DrawImgUnscaled(grab, 0, 0, 0);
+      SetBlend(ALPHABLEND);
+      SetAlpha(alpha(i));
+      overlay();
+      SetAlpha(1.0f);
+      SetBlend(MASKBLEND);
+    }
     r.Refresh();
   }
 }

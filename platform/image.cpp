@@ -23,6 +23,10 @@ TPixmap AsRgba(const TPixmap& p) {
   out.Pitch = p.Width * 4;
   out.Format = PF_RGBA8888;
   out.Pixels.resize(static_cast<std::size_t>(out.Pitch) * p.Height);
+  if (p.Format == PF_RGBA8888) {
+    CopyRect(p, 0, 0, out, 0, 0, p.Width, p.Height);
+    return out;
+  }
   for (int y = 0; y < p.Height; ++y)
     for (int x = 0; x < p.Width; ++x) out.WritePixel(x, y, p.ReadPixel(x, y));
   return out;

@@ -124,6 +124,13 @@ int KeyHit(int code) {
   return ValidKey(code) ? TakeHits(InputState().KeyHits[code]) : 0;
 }
 
+int FirstKeyHit() {
+  PumpEvents();
+  for (int code = 1; code < TInputState::kKeys; ++code)
+    if (TakeHits(InputState().KeyHits[code])) return code;
+  return 0;
+}
+
 bool KeyDown(int code) {
   PumpEvents();
   const TInputState& in = InputState();
@@ -151,9 +158,7 @@ int NextTypedChar() {
 
 int WaitForKey() {
   for (;;) {
-    PumpEvents();
-    for (int code = 1; code < TInputState::kKeys; ++code)
-      if (TakeHits(InputState().KeyHits[code])) return code;
+    if (int code = FirstKeyHit()) return code;
     BlockingPoll();
   }
 }

@@ -6,6 +6,9 @@
 // Presses of the key since the last KeyHit of that key; resets its count.
 // Auto-repeat of the system adds no hits.
 int KeyHit(int code);
+// The lowest key code with presses since it was last asked, its count reset;
+// 0 when none. Reads pending events once for all codes.
+int FirstKeyHit();
 // True while the key is held.
 bool KeyDown(int code);
 // Clears hit counts, held states and the typed-character queue.

@@ -96,7 +96,9 @@ std::shared_ptr<TPixmap> GrabScreenToPixmap(int x, int y, int width, int height)
 void GrabScreenToImage(const std::shared_ptr<TImage>& image, int x, int y, int frame) {
   if (!image || frame < 0 || frame >= image->Frames || !DrawTarget()) return;
   SDL_Rect cell = image->FrameRect(frame);
-  for (int row = 0; row < cell.h; ++row) {
+  // Only parts outside the back buffer keep this black; ReadBack writes the rest.
+  const bool inside = x >= 0 && y >= 0 && x + cell.w <= Gfx().Mode.Width && y + cell.h <= Gfx().Mode.Height;
+  for (int row = 0; row < cell.h && !inside; ++row) {
     std::uint8_t* p = image->Strip.PixelPtr(cell.x, cell.y + row);
     for (int i = 0; i < cell.w; ++i) {
       p[i * 4 + 0] = p[i * 4 + 1] = p[i * 4 + 2] = 0;

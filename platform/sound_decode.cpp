@@ -93,6 +93,9 @@ TAudioSamplePtr DecodeOgg(const std::vector<std::uint8_t>& file) {
   int inChannels = info->channels;
   int outChannels = std::min(inChannels, 2);
   std::vector<std::int16_t> pcm;
+  // The declared length is only a hint: a damaged stream may claim anything.
+  const ogg_int64_t declared = ov_pcm_total(&vf.File, -1);
+  if (declared > 0 && declared < (ogg_int64_t{1} << 24)) pcm.reserve(static_cast<std::size_t>(declared) * outChannels);
   std::vector<std::int16_t> buf(4096 * inChannels);
   int section = 0;
   for (;;) {
@@ -100,6 +103,10 @@ TAudioSamplePtr DecodeOgg(const std::vector<std::uint8_t>& file) {
     if (n == OV_HOLE) continue;
     if (n <= 0) break;
     long frames = n / (2 * inChannels);
+    if (inChannels == outChannels) {
+      pcm.insert(pcm.end(), buf.begin(), buf.begin() + frames * inChannels);
+      continue;
+    }
     for (long f = 0; f < frames; ++f)
       for (int c = 0; c < outChannels; ++c) pcm.push_back(buf[f * inChannels + c]);
   }

@@ -27,12 +27,14 @@ std::string LeadingWord(const std::string& text) {
   return space == std::string::npos ? text : text.substr(0, space + 1);
 }
 
-std::string TrimString(const std::string& text) {
+std::string_view TrimView(std::string_view text) {
   std::size_t first = 0, last = text.size();
   while (first < last && IsBlank(text[first])) ++first;
   while (last > first && IsBlank(text[last - 1])) --last;
   return text.substr(first, last - first);
 }
+
+std::string TrimString(const std::string& text) { return std::string(TrimView(text)); }
 
 std::int32_t StringToInt(const std::string& text) {
   std::size_t i = 0;

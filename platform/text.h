@@ -3,12 +3,15 @@
 // characters from 1; 0 means "not found".
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Only the ASCII letters change case, so accented letters keep theirs.
 std::string UpperString(std::string text);
 std::string LowerString(std::string text);
 // Without the characters of code 32 and below at both ends.
 std::string TrimString(const std::string& text);
+// The same trim as a view into text, for parsers that copy only what they keep.
+std::string_view TrimView(std::string_view text);
 // Skips characters up to code 32, then an optional sign and either "%" binary,
 // "$" hexadecimal or decimal digits, up to the first character that does not
 // fit. No digits gives 0; the value wraps modulo 2^32.

@@ -18,15 +18,17 @@ export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_one() {
-  local name=$1 seeds
+  local name=$1 seeds options
   local corpus=$dir/corpus/$name findings=$dir/findings/$name log=$dir/findings/$name.log
   rm -rf "$corpus" "$findings"
   mkdir -p "$corpus" "$findings" "$root/tests/fuzz/regressions/$name"
   seeds=$(awk -v n="$name" '$1 == n { for (i = 2; i <= NF; i++) print $i }' "$root/tests/fuzz/seeds.txt")
+  options=$(awk -v n="$name" '$1 == n { for (i = 2; i <= NF; i++) print $i }' "$root/tests/fuzz/options.txt")
   for s in $seeds; do
     if [ -d "$dir/Data/$s" ]; then find "$dir/Data/$s" -type f -exec cp {} "$corpus/" \; ; else cp "$dir/Data/$s" "$corpus/"; fi
   done
-  if "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=10 \
+  # shellcheck disable=SC2086 # one option a word
+  if "$dir/fuzz/fuzz_$name" $options -max_total_time="$seconds" -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=10 \
        -seed=1 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$root/tests/fuzz/regressions/$name" >"$log" 2>&1; then
     awk -v n="$name" '/stat::number_of_executed_units/ { runs = $2 } /stat::average_exec_per_sec/ { rate = $2 }
       END { printf "fuzz %-14s %10d runs %8d exec/s  ok\n", n, runs, rate }' "$log"

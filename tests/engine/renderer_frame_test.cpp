@@ -11,7 +11,9 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
+#include "platform/input.h"
 #include "platform/system.h"
+#include "platform/testing.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_probe.h"
 
@@ -155,6 +157,11 @@ TEST(RendererFrame, FadesRunTheirFramesAndEndOnTheirTarget) {
       {"FadeOut NaN", [&] { r->FadeOut(std::nanf("")); }, 0, 0x00FF00},
       {"CrossFade", [&] { r->CrossFade(picture); }, 101, 0x0000FF},
   };
+  // No snap is due, so only each fade's last frame is painted: the end must
+  // still be the fade's target.
+  RestartHeadlessSession("wait 100000\n");
+  FlushKeys();
+  ASSERT_FALSE(FrameIsWatched());
   for (const Case& c : cases) {
     scene();
     SetAlpha(0.5f);

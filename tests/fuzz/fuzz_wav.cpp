@@ -9,7 +9,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = WriteScratchFile("sample.wav", data, size);
-  if (auto sample = LoadAudioSample(path)) LoadSound(sample);
-  LoadSound(path, 1);
+  // Decoded once: the file's way in is the same for a plain and a looping sound.
+  if (auto sample = LoadAudioSample(path)) {
+    LoadSound(sample);
+    LoadSound(sample, SOUND_LOOP);
+  }
   return 0;
 }
