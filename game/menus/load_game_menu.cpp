@@ -1,6 +1,7 @@
 #include "game/menus/load_game_menu.h"
 
 #include "engine/renderer.h"
+#include "engine/saved_color.h"
 #include "engine/settings.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/wrist_menu.h"
@@ -30,6 +31,11 @@ void TLoadGameMenu::ReadSlotList() {
   for (int32_t s = 0; s < kSaveSlots; ++s) MenuItems[static_cast<std::size_t>(s)] = ReadSaveTitle(SaveSlotPath(s));
 }
 
+TLoadGameMenu::TBox TLoadGameMenu::SlotTextBox(int32_t i) const {
+  const TWristMenu& p = *Parent;
+  return {p.WinX + 7, p.WinY + 15 + 11 * i, p.WinW - 14, 8};
+}
+
 void TLoadGameMenu::Draw(int32_t gray) {
   Parent->DrawBackground();
   const int64_t saved = Rend->GetColorValue();
@@ -44,11 +50,14 @@ void TLoadGameMenu::Draw(int32_t gray) {
     Rend->SetColor16(p.WinBackColor);
     Rend->DrawRec(F(p.WinX + 6), y, F(p.WinW - 12), 8);
     Rend->SetColor16(selected ? p.WinSelTextColor : p.WinTextColor);
+    const TBox box = SlotTextBox(i);
+    TSavedViewport keepViewport;
+    Rend->SetViewPrt(F(box.X), F(box.Y), F(box.W), F(box.H));
     const std::string& title = MenuItems[static_cast<std::size_t>(i)];
     if (title.empty())
       Rend->DrawTxt(lang.MsgEmpty, F(p.WinX + (p.WinW - TextWidth(lang.MsgEmpty)) / 2), y);
     else
-      Rend->DrawTxt(title, F(p.WinX + 7), y);
+      Rend->DrawTxt(title, F(box.X), y);
   }
   DrawHints(false);
   DrawFrameAndTitle();

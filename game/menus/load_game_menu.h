@@ -24,6 +24,13 @@ class TLoadGameMenu : public TWristMenuScreen {
   int32_t MenuLoop() override;
   // MenuItems = the six titles.
   void ReadSlotList();
+  // Slot i's text box in virtual pixels, inside its frame: the title is
+  // clipped to it and edited in it, so an old title never shows beside the
+  // one being typed.
+  struct TBox {
+    int32_t X, Y, W, H;
+  };
+  TBox SlotTextBox(int32_t i) const;
 
   TMainMenu* Main = nullptr;
 };

@@ -17,9 +17,10 @@ int32_t TSaveGameMenu::MenuLoop() {
       AnimState = 1;
       Draw(0);
       const TWristMenu& p = *Parent;
-      std::unique_ptr<TEdit> edit = TEdit::Create(
-          p.WinX + 7, p.WinY + 15 + 11 * MenuPos, p.WinW - 14, 8, static_cast<int32_t>(Rend->PaletteColor(p.WinSelTextColor)),
-          static_cast<int32_t>(Rend->PaletteColor(p.WinBackColor)), *Rend);
+      const TBox box = SlotTextBox(MenuPos);
+      std::unique_ptr<TEdit> edit =
+          TEdit::Create(box.X, box.Y, box.W, box.H, static_cast<int32_t>(Rend->PaletteColor(p.WinSelTextColor)),
+                        static_cast<int32_t>(Rend->PaletteColor(p.WinBackColor)), *Rend);
       edit->Text = MenuItems[static_cast<std::size_t>(MenuPos)];  // "" for an empty slot
       SetImageFont(Rend->FontMENU);
       const int32_t closed = edit->EditText();

@@ -1,4 +1,6 @@
 // Demo recording and playback, the death dialog and the high-score screen.
+#include <algorithm>
+
 #include "engine/config.h"
 #include "engine/key_names.h"
 #include "engine/language.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int kDialogHeight = 64;
 constexpr int kBlinkFrames = 30;
+constexpr int32_t kFrameWidth = 7;  // of a bevelled window, on each side
 
 }  // namespace
 
@@ -77,7 +80,11 @@ bool TGame::AskRestart() {
   const TGlobalConsts& g = GlobalConsts;
   FlushKeys();
   FlushMouse();
-  const int32_t w = TextWidth(lang.MsgDied) + 14;
+  const std::string exitText = ReplaceInString(lang.MsgExitToMap, "%1", WorldmapTitle);
+  // As wide as its widest row, the level's title included, but never past the screen.
+  const int32_t widest =
+      std::max({TextWidth(lang.MsgDied), TextWidth(Title), TextWidth(lang.MsgTryAgain), TextWidth(exitText)});
+  const int32_t w = std::min(widest + 14, static_cast<int32_t>(g.GR_WIDTH) - 2 * kFrameWidth);
   const float x = static_cast<float>(static_cast<int32_t>((g.GR_WIDTH - w) / 2.0));
   const float y = static_cast<float>(static_cast<int32_t>((g.GR_HEIGHT - kDialogHeight) / 2.0));
   const float fw = static_cast<float>(w);
@@ -95,7 +102,7 @@ bool TGame::AskRestart() {
       Rend->DrawTxtCentered(lang.MsgDied, y + 3);
       Rend->DrawTxtRect(Title, x, y + 13, fw, 20, 1, 1);
       Rend->DrawTxtCentered(lang.MsgTryAgain, y + 37);
-      Rend->DrawTxtCentered(ReplaceInString(lang.MsgExitToMap, "%1", WorldmapTitle), y + 51);
+      Rend->DrawTxtCentered(exitText, y + 51);
     }
     Rend->Refresh();
     if (KeyHit(KEY_UP) || KeyHit(KEY_DOWN)) {
