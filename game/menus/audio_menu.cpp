@@ -1,7 +1,9 @@
 #include "game/menus/audio_menu.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/key_repeat.h"
-#include "engine/number_text.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
@@ -17,10 +19,17 @@ float StepVolume(float volume, int dir) {
     volume = volume + 0.05f;
     if (volume > 2.0f) volume = 2.0f;
   }
-  return volume;
+  // Sums of 0.05f drift off the steps (1.0 + 0.05 is 1.04999995, twenty
+  // steps from 0 are not 1.0): back to the float nearest the step.
+  return static_cast<float>(std::lround(volume * 20.0f)) / 20.0f;
 }
 
-std::string VolumeText(float volume) { return FormatFloatText(volume).substr(0, 4); }
+std::string VolumeText(float volume) {
+  const long hundredths = std::lround(static_cast<double>(volume) * 100.0);
+  const long whole = std::labs(hundredths);
+  const std::string cents = std::to_string(whole % 100);
+  return (hundredths < 0 ? "-" : "") + std::to_string(whole / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
+}
 
 void TAudioMenu::Init(TWristMenu& parent, const std::string& title) {
   TWristMenuScreen::Init(parent, title);

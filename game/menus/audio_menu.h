@@ -21,7 +21,8 @@ class TAudioMenu : public TWristMenuScreen {
   void DrawItemValue(std::size_t i, int32_t row) override;
 };
 
-// One step down (dir < 0) or up: below 0.01 becomes 0, above 2.0 becomes 2.0.
+// One step down (dir < 0) or up: below 0.01 becomes 0, above 2.0 becomes
+// 2.0; the result is the float nearest its step, k * 0.05.
 float StepVolume(float volume, int dir);
-// The first four characters of the volume's nine-digit text: cut, not rounded.
+// The volume rounded to two decimals: 0.949999988 shows as 0.95.
 std::string VolumeText(float volume);

@@ -8,7 +8,7 @@
 #include "game/menus/controls_menu.h"
 #include "tests/game/menus/menu_fixture.h"
 
-TEST(AudioMenu, VolumeStepsStopAtTheirEndsAndTheDisplayIsCutToFourCharacters) {
+TEST(AudioMenu, VolumeStepsStopAtTheirEndsAndLandOnExactSteps) {
   struct Case {
     float volume;
     int dir;
@@ -20,18 +20,35 @@ TEST(AudioMenu, VolumeStepsStopAtTheirEndsAndTheDisplayIsCutToFourCharacters) {
       {2.0f, +1, 2.0f, "2.00"},     // Right at 2.00 stays 2.00
       {1.98f, +1, 2.0f, "2.00"},
       {0.03f, -1, 0.0f, "0.00"},    // below 0.01 after the step becomes 0
-      {0.06f, -1, 0.06f - 0.05f, "0.00"},  // 0.0099999 is below 0.01 too
-      {1.0f, -1, 0.95f, "0.94"},    // 0.949999988: cut, not rounded
+      {0.06f, -1, 0.0f, "0.00"},    // 0.0099999 is below 0.01 too
+      {1.0f, -1, 0.95f, "0.95"},    // 0.949999988: shown rounded, not cut
+      {1.0f, +1, 1.05f, "1.05"},    // 1.04999995
+      {0.4f, -1, 0.35f, "0.35"},
+      {0.03f, +1, 0.1f, "0.10"},    // a value between the steps goes to the nearest
   };
   for (const Case& c : cases) {
     const float after = StepVolume(c.volume, c.dir);
-    if (c.volume == 0.06f)
-      EXPECT_EQ(after, 0.0f);
-    else
-      EXPECT_EQ(after, c.after) << c.volume << " " << c.dir;
+    EXPECT_EQ(after, c.after) << c.volume << " " << c.dir;
     EXPECT_EQ(VolumeText(after), c.shown) << c.volume << " " << c.dir;
   }
   EXPECT_EQ(VolumeText(1.0f), "1.00");
+  EXPECT_EQ(VolumeText(0.2f), "0.20");
+}
+
+// Step after step up to 2.0 and back down to 0, every value is the float
+// nearest k * 0.05 and shows as k * 0.05.
+TEST(AudioMenu, ManyStepsDoNotDriftOffTheSteps) {
+  float v = 0;
+  for (int k = 1; k <= 40; ++k) {
+    v = StepVolume(v, +1);
+    ASSERT_EQ(v, static_cast<float>(k) / 20.0f) << k;
+    const std::string cents = std::to_string(5 * k % 100);
+    ASSERT_EQ(VolumeText(v), std::to_string(5 * k / 100) + "." + (cents.size() < 2 ? "0" : "") + cents) << k;
+  }
+  for (int k = 39; k >= 0; --k) {
+    v = StepVolume(v, -1);
+    ASSERT_EQ(v, static_cast<float>(k) / 20.0f) << k;
+  }
 }
 
 TEST(AudioMenu, LeftAndRightChangeTheSelectedVolumeAndTheSoundPlayerAtOnce) {
@@ -42,12 +59,11 @@ TEST(AudioMenu, LeftAndRightChangeTheSelectedVolumeAndTheSoundPlayerAtOnce) {
   TAudioMenu menu;
   menu.Init(*s.Menu, "Audio");
   EXPECT_EQ(menu.MenuLoop(), 0);
-  EXPECT_EQ(s.Settings.SoundVol, 1.0f + 0.05f + 0.05f);
-  EXPECT_EQ(s.Settings.MusicVol, 0.5f - 0.05f);
+  EXPECT_EQ(s.Settings.SoundVol, 1.1f);
+  EXPECT_EQ(s.Settings.MusicVol, 0.45f);
   EXPECT_EQ(s.Snd->SndVol, s.Settings.SoundVol);
   EXPECT_EQ(s.Snd->MusVol, s.Settings.MusicVol);
-  // 1.0999999 and 0.449999988, cut.
-  EXPECT_EQ(menu.VolumeTexts, (std::vector<std::string>{"1.09", "0.44"}));
+  EXPECT_EQ(menu.VolumeTexts, (std::vector<std::string>{"1.10", "0.45"}));
 }
 
 TEST(ControlsMenu, ThePromptNamesTheItemInUpperCase) {

@@ -42,10 +42,24 @@ TEST_F(OptionsRun, VolumesAndAKeyChangedInTheMenusAreInZoltIniAfterQuitting) {
   EXPECT_NE(Dir.Read("audio.png"), Dir.Read("prompt.png"));
   TIniParser ini;
   ASSERT_TRUE(ini.LoadIniFile(Dir.File("zolt.ini")));
-  EXPECT_EQ(ini.GetFloat("sound", "sound_volume", 0), 1.0f + 0.05f + 0.05f);
-  EXPECT_EQ(ini.GetFloat("sound", "music_volume", 0), 0.5f - 0.05f);
+  EXPECT_EQ(ini.GetFloat("sound", "sound_volume", 0), 1.1f);
+  EXPECT_EQ(ini.GetFloat("sound", "music_volume", 0), 0.45f);
   EXPECT_EQ(ini.GetInt("controls", "jump", 0), 75);
   EXPECT_EQ(ini.GetInt("controls", "fire", 0), 32);
+}
+
+// Twenty-one steps up from 0 and one step down from 0.40 land on 1.05 and
+// 0.35, not beside them, and zolt.ini holds those steps as nine-digit floats.
+TEST_F(OptionsRun, StepsOfTheVolumesLandOnTheStepsAPlayerCounts) {
+  Dir.Write("zolt.ini", "[sound]\nsound_volume=0\nmusic_volume=0.4\n");
+  const TRunResult r = Run("wait 5\n" + Presses(3, 40) + "press 13\nwait 5\n" + Presses(1, 40) +
+                           "press 13\nwait 5\nsnap before.png\n" + Presses(21, 39) + Presses(1, 40) + Presses(1, 37) +
+                           "snap audio.png\npress 27\nwait 5\npress 27\nwait 5\n" + kQuit);
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_NE(Dir.Read("before.png"), Dir.Read("audio.png"));
+  const std::string zolt = Dir.Read("zolt.ini");
+  EXPECT_NE(zolt.find("MUSIC_VOLUME = 0.349999994\r\n"), std::string::npos) << zolt;
+  EXPECT_NE(zolt.find("SOUND_VOLUME = 1.04999995\r\n"), std::string::npos) << zolt;
 }
 
 TEST_F(OptionsRun, F1OpensTheHelpMenuWhoseFirstTextIsPagedAndLeft) {
