@@ -87,6 +87,7 @@ class TLanguage {
   std::vector<std::string> OptionsMenuItems;
   std::string GraphicsMenuTitle;
   std::vector<std::string> GraphicsMenuItems;
+  std::string GraphicsMenuFailed;  // the notice when an applied mode cannot be opened
   std::string AudioMenuTitle;
   std::vector<std::string> AudioMenuItems;
   std::string ControlsMenuTitle;

@@ -37,6 +37,8 @@ void CloseGraphics();
 // Size of the open mode, 0 when none is open.
 int GraphicsWidth();
 int GraphicsHeight();
+// The open mode as OpenGraphics opened it (its rate as used); all 0 when none is.
+TGraphics OpenGraphicsMode();
 
 void HideMouse();
 void ShowMouse();

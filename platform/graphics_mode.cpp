@@ -143,6 +143,7 @@ void CloseGraphics() {
 
 int GraphicsWidth() { return Gfx().Open ? Gfx().Mode.Width : 0; }
 int GraphicsHeight() { return Gfx().Open ? Gfx().Mode.Height : 0; }
+TGraphics OpenGraphicsMode() { return Gfx().Open ? Gfx().Mode : TGraphics{}; }
 
 SDL_Point WindowToMode(int x, int y) {
   TGfxState& g = Gfx();

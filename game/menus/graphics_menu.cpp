@@ -114,6 +114,9 @@ void TGraphicsMenu::Choose(int32_t item) {
 void TGraphicsMenu::Apply() {
   TSettings& s = *Parent->Settings;
   const int32_t oldW = s.Width, oldH = s.Height, oldBits = s.Bits, oldHz = s.Hz, oldWindowed = s.Windowed;
+  // What runs now, which after a "Yes" to the mode question is not what the
+  // settings ask for: that is the mode to go back to.
+  const TGraphics running = OpenGraphicsMode();
   LogWrite("Preparing to switch graphics mode ... ");
   SaveCurrentSettings();
   LogWriteLine("OK");
@@ -126,9 +129,9 @@ void TGraphicsMenu::Apply() {
     s.Bits = oldBits;
     s.Hz = oldHz;
     s.Windowed = oldWindowed;
-    const int32_t depth = oldWindowed != 0 ? 0 : oldBits;
-    if (!TryStartGraphicsMode(oldW, oldH, depth, oldHz, 0)) HaltGraphicsMode(oldW, oldH, depth, oldHz);
-    ShowNotice("The new graphics mode could not be started; the previous one is used again.");
+    if (!TryStartGraphicsMode(running.Width, running.Height, running.Depth, running.Hz, running.Flags))
+      HaltGraphicsMode(running.Width, running.Height, running.Depth, running.Hz);
+    ShowNotice(s.Language->GraphicsMenuFailed);
     GetCurrentSettings();
   }
   Rend->CalcScales();

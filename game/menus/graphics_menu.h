@@ -21,8 +21,8 @@ class TGraphicsMenu : public TWristMenuScreen {
   void UpdateInfos();
   // Enter on item 0..4.
   void Choose(int32_t item);
-  // Opens the settings' mode; when it cannot be opened, the previous one
-  // again with the settings put back, and a notice.
+  // Opens the settings' mode; when it cannot be opened, the mode that ran
+  // before again with the settings put back, and the language's notice.
   void Apply();
 
   std::vector<TGraphicsMode> Modes;  // as the display reported them at start-up

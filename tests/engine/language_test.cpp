@@ -27,6 +27,7 @@ TEST(Language, WithoutAFileEveryFieldHasItsEnglishDefault) {
   EXPECT_EQ(lang.MenuTitleFont, "incbin::incbin/MenuTitle.ttf");
   EXPECT_EQ(lang.MsgEnterMap, "Zolt enters \"%1\"");
   EXPECT_EQ(lang.ControlsMenuNewKey, "Press new \"%1\" key");
+  EXPECT_EQ(lang.GraphicsMenuFailed, "The new graphics mode could not be started; the previous one is used again.");
   EXPECT_EQ(lang.MinigamesMenuItems, (std::vector<std::string>{"VUZEZU ZID", "VORID 'O' DERUR"}));
   EXPECT_EQ(lang.ErrorFileNotReadable, "%FILENAME% could not be read.");
   EXPECT_EQ(lang.MenuEscQuitX, 51);

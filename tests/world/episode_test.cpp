@@ -304,7 +304,7 @@ TEST(Episode, LanguagesGiveEveryKey) {
       {"load menu", "title"},
       {"save menu", "title"},
       {"options menu", "title item1 item2 item3 item4"},
-      {"graphics menu", "title item1 item2 item3 item4 item5"},
+      {"graphics menu", "title item1 item2 item3 item4 item5 failed"},
       {"audio menu", "title item1 item2"},
       {"controls menu", "title item1 item2 item3 item4 item5 item6 item7 item8 newkey"},
       {"language menu", "title restart"},

@@ -94,20 +94,24 @@ TEST(GraphicsMenu, ApplyOpensTheNewModeAndWindowedPassesDepth0) {
   EXPECT_EQ(GraphicsWidth(), t.Width);
 }
 
-TEST(GraphicsMenu, AFailingApplyReopensThePreviousModeAndKeepsItsSettings) {
+TEST(GraphicsMenu, AFailingApplyReopensTheModeThatRanAndKeepsItsSettings) {
   // A size the display cannot open; the question about it is answered "No"
-  // (open it anyway).
+  // (open it anyway). The test screen runs as a 640 x 480 window, while the
+  // settings ask for full screen at 32 bits.
   TGraphicsRun r("answer no\nwait 1\npress 13\nwait 2\n" + Downs(4) + "press 13\nwait 2\npress 27\n");
+  r.S.Settings.Language->GraphicsMenuFailed = "Back to the old mode.";
   r.Menu.Resolutions = {"0x0"};
   r.Menu.MenuLoop();
   const TSettings& t = r.S.Settings;
   EXPECT_EQ(t.Width, 640);
   EXPECT_EQ(t.Height, 480);
-  EXPECT_EQ(r.Modes(), (std::vector<std::string>{"mode 640 480 32 60"}));
+  EXPECT_EQ(t.Bits, 32);
+  EXPECT_EQ(r.Modes(), (std::vector<std::string>{"mode 640 480 0 60"}));
   EXPECT_EQ(GraphicsWidth(), 640);
-  bool told = false;
-  for (const std::string& line : TranscriptLines()) told = told || line.rfind("notice ", 0) == 0;
-  EXPECT_TRUE(told);
+  std::vector<std::string> notices;
+  for (const std::string& line : TranscriptLines())
+    if (line.rfind("notice ", 0) == 0) notices.push_back(line);
+  EXPECT_EQ(notices, (std::vector<std::string>{"notice Back to the old mode."}));
   EXPECT_EQ(r.Menu.Infos[0], "640x480");
 }
 
