@@ -8,6 +8,9 @@
 // Only the ASCII letters change case, so accented letters keep theirs.
 std::string UpperString(std::string text);
 std::string LowerString(std::string text);
+// Upper case for text a player reads: the ASCII letters and the Latin-1
+// letters that have a capital ("\xfc" gives "\xdc"); "\xdf" and "\xff" stay.
+std::string UpperText(std::string text);
 // Without the characters of code 32 and below at both ends.
 std::string TrimString(const std::string& text);
 // The same trim as a view into text, for parsers that copy only what they keep.

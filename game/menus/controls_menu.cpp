@@ -15,7 +15,7 @@ int32_t& BoundKey(TSettings& s, int32_t row) {
 }
 
 std::string NewKeyPrompt(const std::string& pattern, const std::string& item) {
-  return UpperString(ReplaceInString(pattern, "%1", item));
+  return UpperText(ReplaceInString(pattern, "%1", item));
 }
 
 void TControlsMenu::Init(TWristMenu& parent, const std::string& title) {
@@ -58,7 +58,7 @@ void TControlsMenu::Draw(int32_t gray) {
 
 int32_t TControlsMenu::NewKey(const std::string& item) {
   const TLanguage& lang = *Parent->Settings->Language;
-  return AskKey(NewKeyPrompt(lang.ControlsMenuNewKey, item), {UpperString(lang.MenuEscAbort)});
+  return AskKey(NewKeyPrompt(lang.ControlsMenuNewKey, item), {UpperText(lang.MenuEscAbort)});
 }
 
 int32_t TControlsMenu::MenuLoop() {

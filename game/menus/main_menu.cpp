@@ -68,7 +68,7 @@ void TMainMenu::SetItems() {
 
 bool TMainMenu::AskQuit() {
   const TLanguage& lang = *Parent->Settings->Language;
-  return AskKey(lang.MainMenuAskQuit, {lang.MainMenuKeyQuit, UpperString(lang.MenuEscBack)}) == lang.YesKey;
+  return AskKey(lang.MainMenuAskQuit, {lang.MainMenuKeyQuit, UpperText(lang.MenuEscBack)}) == lang.YesKey;
 }
 
 int32_t TMainMenu::RunLevelLoop(bool first) { return Game->LevelLoop(first); }

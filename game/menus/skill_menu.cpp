@@ -18,7 +18,7 @@ void TSkillMenu::Init(TWristMenu& parent, const std::string& title) {
 
 bool TSkillMenu::AskRestart() {
   const TLanguage& lang = *Parent->Settings->Language;
-  return AskKey(lang.NewgameIngame, {lang.NewgameAccept, UpperString(lang.MenuEscAbort)}) == lang.YesKey;
+  return AskKey(lang.NewgameIngame, {lang.NewgameAccept, UpperText(lang.MenuEscAbort)}) == lang.YesKey;
 }
 
 int32_t TSkillMenu::MenuLoop() {

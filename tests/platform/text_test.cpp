@@ -7,6 +7,10 @@
 
 TEST(TextHelpers, CaseTrimAndNumbers) {
   EXPECT_EQ(UpperString("data/Levels/\xe4x.map"), "DATA/LEVELS/\xe4X.MAP");  // the umlaut keeps its case
+  // What a player reads: umlauts and accents get their capitals; sharp s, y
+  // with diaeresis and the division sign have none.
+  EXPECT_EQ(UpperText("zur\xfc" "ck \xe4\xf6 \xe9\xfe"), "ZUR\xdc" "CK \xc4\xd6 \xc9\xde");
+  EXPECT_EQ(UpperText("stra\xdf" "e \xff \xf7 \xdc"), "STRA\xdf" "E \xff \xf7 \xdc");
   EXPECT_EQ(TrimString("\t  12, 40 ,name \r\n"), "12, 40 ,name");
   EXPECT_EQ(TrimString(" \x01 "), "");
   struct Case {
