@@ -86,35 +86,55 @@ TRendered Coverage(const FT_Bitmap& bm) {
   return out;
 }
 
-}  // namespace
+// The face's glyphs at its current size, in the font's bitmap form.
+struct TRendering {
+  FT_Int32 LoadFlags;
+  FT_Render_Mode Mode;
+};
 
-std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize, int style) {
-  std::vector<std::uint8_t> data;
-  if (pixelSize <= 0 || !FreeType() || !LoadFileBytes(url, data) || data.empty()) return nullptr;
-  FT_Face raw = nullptr;
-  if (FT_New_Memory_Face(FreeType(), data.data(), static_cast<FT_Long>(data.size()), 0, &raw) != 0) return nullptr;
-  TFace face(raw);
-  if (FT_Set_Pixel_Sizes(face.get(), 0, pixelSize) != 0) return nullptr;
+TRendering RenderingFor(int style) {
+  // Unsmoothed fonts get one-bit glyphs: grey edges would break up under the
+  // mask mode's alpha test.
+  if ((style & SMOOTHFONT) == 0) return {FT_LOAD_TARGET_MONO, FT_RENDER_MODE_MONO};
+  return {FT_LOAD_DEFAULT, FT_RENDER_MODE_NORMAL};
+}
+
+// Rows of ink of the whole character set at the face's current size, from the
+// baseline up (Top) and down (Bottom, negative below it).
+struct TInk {
+  int Top = 0, Bottom = 0;
+};
+
+TInk InkOf(FT_Face face, const TRendering& r) {
+  TInk ink;
+  for (int c = 0; c < 256; ++c) {
+    FT_ULong cp = CodePoint(static_cast<unsigned char>(c));
+    if (cp == 0 || FT_Load_Char(face, cp, r.LoadFlags) != 0) continue;
+    if (FT_Render_Glyph(face->glyph, r.Mode) != 0 || face->glyph->bitmap.rows == 0) continue;
+    ink.Top = std::max(ink.Top, face->glyph->bitmap_top);
+    ink.Bottom = std::min(ink.Bottom, face->glyph->bitmap_top - static_cast<int>(face->glyph->bitmap.rows));
+  }
+  return ink;
+}
+
+// Renders every character at the face's current size, then packs the bitmaps
+// in rows of one glyph picture.
+std::shared_ptr<TImageFont> BuildFont(FT_Face face, int style, int ascender, int height) {
   auto font = std::make_shared<TImageFont>();
-  const FT_Size_Metrics& m = face->size->metrics;
-  font->Ascender = static_cast<int>((m.ascender + 63) >> 6);
-  font->Height = font->Ascender - static_cast<int>(m.descender >> 6);
-
-  // Render every character, then pack the bitmaps in rows. Unsmoothed fonts get
-  // one-bit glyphs: grey edges would break up under the mask mode's alpha test.
-  const bool mono = (style & SMOOTHFONT) == 0;
-  const FT_Int32 loadFlags = mono ? FT_LOAD_TARGET_MONO : FT_LOAD_DEFAULT;
+  font->Ascender = ascender;
+  font->Height = height;
+  const TRendering r = RenderingFor(style);
   std::array<TRendered, 256> bitmaps;
   int penX = 0, penY = 0, rowHeight = 0;
   for (int c = 0; c < 256; ++c) {
     FT_ULong cp = CodePoint(static_cast<unsigned char>(c));
-    if (cp == 0 || FT_Load_Char(face.get(), cp, loadFlags) != 0) continue;
+    if (cp == 0 || FT_Load_Char(face, cp, r.LoadFlags) != 0) continue;
     FT_GlyphSlot slot = face->glyph;
     TImageFont::TGlyph& g = font->Glyphs[c];
     g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
     // Measured before rendering, so a huge glyph costs no bitmap at all.
     if (slot->metrics.width > (kMaxGlyphSide << 6) || slot->metrics.height > (kMaxGlyphSide << 6)) continue;
-    if (FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) continue;
+    if (FT_Render_Glyph(slot, r.Mode) != 0) continue;
     const int w = static_cast<int>(slot->bitmap.width), h = static_cast<int>(slot->bitmap.rows);
     if (w == 0 || h == 0 || w > kMaxGlyphSide || h > kMaxGlyphSide) continue;
     if (penX + w + 1 > kPictureWidth) {
@@ -143,6 +163,46 @@ std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize,
       }
   }
   return font;
+}
+
+// The face of a font file; FreeType reads the bytes in place, so they must
+// outlive it.
+TFace OpenFace(const std::string& url, std::vector<std::uint8_t>& data) {
+  if (!FreeType() || !LoadFileBytes(url, data) || data.empty()) return nullptr;
+  FT_Face raw = nullptr;
+  if (FT_New_Memory_Face(FreeType(), data.data(), static_cast<FT_Long>(data.size()), 0, &raw) != 0) return nullptr;
+  return TFace(raw);
+}
+
+}  // namespace
+
+std::shared_ptr<TImageFont> LoadImageFont(const std::string& url, int pixelSize, int style) {
+  std::vector<std::uint8_t> data;
+  if (pixelSize <= 0) return nullptr;
+  TFace face = OpenFace(url, data);
+  if (!face || FT_Set_Pixel_Sizes(face.get(), 0, pixelSize) != 0) return nullptr;
+  const FT_Size_Metrics& m = face->size->metrics;
+  const int ascender = static_cast<int>((m.ascender + 63) >> 6);
+  return BuildFont(face.get(), style, ascender, ascender - static_cast<int>(m.descender >> 6));
+}
+
+std::shared_ptr<TImageFont> LoadImageFontInLine(const std::string& url, int lineHeight, int style) {
+  std::vector<std::uint8_t> data;
+  if (lineHeight <= 0) return nullptr;
+  TFace face = OpenFace(url, data);
+  if (!face) return nullptr;
+  // Most faces' ink is a fifth taller than their pixel size, so the search
+  // starts at the line height and rarely takes more than three steps.
+  for (int size = lineHeight; size >= 1; --size) {
+    if (FT_Set_Pixel_Sizes(face.get(), 0, size) != 0) continue;
+    const TInk ink = InkOf(face.get(), RenderingFor(style));
+    const int spare = lineHeight - (ink.Top - ink.Bottom);
+    if (spare < 0) continue;
+    // Spare rows go above the accents, so every font of one line height
+    // shares its baseline with the others whose descenders are as deep.
+    return BuildFont(face.get(), style, lineHeight + ink.Bottom, lineHeight);
+  }
+  return nullptr;
 }
 
 void SetImageFont(const std::shared_ptr<TImageFont>& font) { Gfx().Font = font; }
