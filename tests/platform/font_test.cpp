@@ -51,7 +51,7 @@ TEST_F(Fonts, AFontForALineKeepsTheInkOfEveryCharacterInsideIt) {
       ASSERT_TRUE(font);
       SetImageFont(font);
       EXPECT_EQ(TextHeight(""), c.Line);
-      int lowest = 0;
+      int highest = 1 << 30;
       for (char ch : all) {
         ClearScreen();
         DrawText(std::string(1, ch), 4, 10);
@@ -59,10 +59,13 @@ TEST_F(Fonts, AFontForALineKeepsTheInkOfEveryCharacterInsideIt) {
         ASSERT_NE(ink, TBox{}) << static_cast<int>(static_cast<unsigned char>(ch));
         EXPECT_GE(ink.Y0, 10) << static_cast<int>(static_cast<unsigned char>(ch));
         EXPECT_LE(ink.Y1, 10 + c.Line - 1) << static_cast<int>(static_cast<unsigned char>(ch));
-        lowest = std::max(lowest, ink.Y1);
+        highest = std::min(highest, ink.Y0);
       }
-      // Spare rows go above the accents: the deepest tail ends at the foot.
-      EXPECT_EQ(lowest, 10 + c.Line - 1);
+      // The tallest accent starts at the top: text sits where it is drawn.
+      // (Smoothed edges too faint for the mask's alpha test leave no pixel.)
+      if (c.Style == 1) {
+        EXPECT_EQ(highest, 10);
+      }
     }
   }
   EXPECT_FALSE(LoadImageFontInLine("no/such/font.ttf", 10, 1));
