@@ -7,7 +7,6 @@
 #include "engine/renderer.h"
 #include "engine/saved_color.h"
 #include "engine/widgets.h"
-#include "platform/font.h"
 #include "platform/input.h"
 
 void TListBox::Place(int32_t x, int32_t y, int32_t w, int32_t h, TRenderer& renderer, int32_t cellH) {
