@@ -17,12 +17,18 @@ namespace {
 const char* const kBasicFont = "incbin::incbin/font.ttf";
 const char* const kMenuFont = "incbin::incbin/menufont.ttf";
 const char* const kMenuTitleFont = "incbin::incbin/MenuTitle.ttf";
+// Text is laid out in rows of 10 pixels (list rows, fields, slots, menu
+// lines): each font is sized so that all of its ink stays inside one.
 constexpr int kFontSize = 10;
 constexpr int kFontStyle = 1;  // unfiltered glyphs
 
+std::shared_ptr<TImageFont> LoadFont(const std::string& url) {
+  return LoadImageFontInLine(url, kFontSize, kFontStyle);
+}
+
 std::shared_ptr<TImageFont> LoadFontOr(const std::string& url, const char* fallback) {
-  std::shared_ptr<TImageFont> font = LoadImageFont(url, kFontSize, kFontStyle);
-  return font ? font : LoadImageFont(fallback, kFontSize, kFontStyle);
+  std::shared_ptr<TImageFont> font = LoadFont(url);
+  return font ? font : LoadFont(fallback);
 }
 
 // Registered before the program's own code runs; Create registers again for
@@ -41,9 +47,9 @@ std::unique_ptr<TRenderer> TRenderer::Create(float w, float h) {
   (void)kRegistered;
   RegisterRendererData();
   std::unique_ptr<TRenderer> r(new TRenderer);
-  r->FontDEF = LoadImageFont(kBasicFont, kFontSize, kFontStyle);
-  r->FontMENU = LoadImageFont(kMenuFont, kFontSize, kFontStyle);
-  r->FontMENUTITLE = LoadImageFont(kMenuTitleFont, kFontSize, kFontStyle);
+  r->FontDEF = LoadFont(kBasicFont);
+  r->FontMENU = LoadFont(kMenuFont);
+  r->FontMENUTITLE = LoadFont(kMenuTitleFont);
   r->Width = w >= 0 ? w : GlobalConsts.GR_WIDTH;
   r->Height = h >= 0 ? h : GlobalConsts.GR_HEIGHT;
   SetDefaultImageFlags(0);

@@ -7,20 +7,7 @@
 #include "engine/renderer.h"
 #include "engine/saved_color.h"
 #include "engine/widgets.h"
-#include "platform/font.h"
 #include "platform/input.h"
-
-namespace {
-
-// The font's line is taller than a row (13 pixels for rows of 10), with most of
-// its spare room above the capitals: raising the text by half the excess,
-// rounded up, keeps the tails of g and y inside their own row.
-float TextRaise(int32_t cellH) {
-  const int32_t excess = TextHeight("") - cellH;
-  return excess > 0 ? static_cast<float>((excess + 1) / 2) : 0.0f;
-}
-
-}  // namespace
 
 void TListBox::Place(int32_t x, int32_t y, int32_t w, int32_t h, TRenderer& renderer, int32_t cellH) {
   Rend = &renderer;
@@ -79,15 +66,15 @@ void TListBox::Draw(int32_t focused) {
   TSavedViewport keepViewport;
   DrawPanel(H);
   if (ItemCount <= 0) return;
-  const float x = static_cast<float>(X), w = static_cast<float>(W), raise = TextRaise(CellH);
+  const float x = static_cast<float>(X), w = static_cast<float>(W);
   for (int32_t i = 0; i < std::min(MaxLines, ItemCount - TopItem); ++i)
     if (TopItem + i >= 0)
-      Rend->DrawTxt(items[static_cast<std::size_t>(TopItem + i)], x, static_cast<float>(Y + i * CellH) - raise);
+      Rend->DrawTxt(items[static_cast<std::size_t>(TopItem + i)], x, static_cast<float>(Y + i * CellH));
   const float barY = static_cast<float>(Y + (SelItem - TopItem) * CellH);
   Rend->SetColor16(focused != 0 ? 1 : 7);
   Rend->DrawRec(x, barY, w, static_cast<float>(CellH));
   Rend->SetColor16(GlobalConsts.WIN_BACKCOLOR);
-  Rend->DrawTxt(GetSelected(), x, barY - raise);
+  Rend->DrawTxt(GetSelected(), x, barY);
 }
 
 void TComboBox::Draw(int32_t open) {
@@ -98,7 +85,7 @@ void TComboBox::Draw(int32_t open) {
   TSavedColor keepColor(*Rend);
   TSavedViewport keepViewport;
   DrawPanel(CellH);
-  Rend->DrawTxt(GetSelected(), static_cast<float>(X), static_cast<float>(Y) - TextRaise(CellH));
+  Rend->DrawTxt(GetSelected(), static_cast<float>(X), static_cast<float>(Y));
 }
 
 void TListBox::FollowUp() {

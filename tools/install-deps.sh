@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev
-          libogg-dev libvorbis-dev fonts-dejavu-core googletest libgtest-dev
+          libogg-dev libvorbis-dev fonts-dejavu-core fonts-dejavu-extra googletest libgtest-dev
           clang libclang-rt-dev xvfb x11-apps python3)
 missing=()
 for p in "${packages[@]}"; do

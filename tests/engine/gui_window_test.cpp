@@ -67,7 +67,7 @@ TEST(GUIWindow, DrawDrawsEveryItem) {
 
 TEST(Label, CaptionAtTheCornerClippedOverItsFill) {
   auto rend = OpenRendererScreen();
-  const std::string caption = "a caption far wider than its box";
+  const std::string caption = "a long caption far wider than its box";
   ASSERT_GT(TextWidth(caption), 40);
   auto label = TLabel::Create(caption, 10, 20, 40, 10, 0xFFFF00, 0x0000AA, *rend);
   rend->SetColorValue(0x123456);

@@ -67,7 +67,7 @@ TEST(EditText, DigitFilterIgnoresLettersButKeepsBackspace) {
 }
 
 TEST(EditText, HasNoLengthLimitAndScrollsToKeepTheCaretInTheField) {
-  const std::string typed = "the quick brown fox jumps over the lazy dog";
+  const std::string typed = "a quick brown fox jumps over the lazy dog";
   TScratchDir dir;
   const std::string end = dir.File("end.png"), home = dir.File("home.png");
   // Field x 10..49 virtual, 20..99 physical.
@@ -206,7 +206,7 @@ TEST(ButtonFocus, ReturnsTheNextKeyAndDrawsTheFocusFrame) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->ReadPixel(20, 20) & 0xFFFFFF, 0x000000u);  // black frame
   EXPECT_EQ(p->ReadPixel(22, 22) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(15)));
-  EXPECT_EQ(p->ReadPixel(40, 30) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(7)));
+  EXPECT_EQ(p->ReadPixel(28, 30) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(7)));  // left of "OK"
   EXPECT_EQ(p->ReadPixel(76, 40) & 0xFFFFFF, static_cast<uint32_t>(rend->PaletteColor(8)));
 }
 

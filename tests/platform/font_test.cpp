@@ -1,6 +1,7 @@
 // Fonts: the embedded TrueType fonts rendered through the current image font.
 #include "platform/font.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,41 @@ TEST_F(Fonts, EmbeddedFontsLoadAndMeasure) {
       EXPECT_EQ(TextHeight(""), TextHeight("\xD6\xC4\xDC\xDFpqQ_"));
     }
   }
+}
+
+TEST_F(Fonts, AFontForALineKeepsTheInkOfEveryCharacterInsideIt) {
+  std::string all = "\x99";
+  for (int c = 33; c < 256; ++c)
+    if (c < 127 || c > 160) all += static_cast<char>(c);  // 160 is a blank
+  struct TCase {
+    int Line, Style;
+  } cases[] = {{10, 1}, {16, 1}, {20, SMOOTHFONT}};
+  for (const char* url : {"incbin::incbin/font.ttf", "incbin::incbin/menufont.ttf", "incbin::incbin/MenuTitle.ttf"}) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(url) + " line " + std::to_string(c.Line));
+      auto font = LoadImageFontInLine(url, c.Line, c.Style);
+      ASSERT_TRUE(font);
+      SetImageFont(font);
+      EXPECT_EQ(TextHeight(""), c.Line);
+      int highest = 1 << 30;
+      for (char ch : all) {
+        ClearScreen();
+        DrawText(std::string(1, ch), 4, 10);
+        const TBox ink = BoxNotOf(0x000000);
+        ASSERT_NE(ink, TBox{}) << static_cast<int>(static_cast<unsigned char>(ch));
+        EXPECT_GE(ink.Y0, 10) << static_cast<int>(static_cast<unsigned char>(ch));
+        EXPECT_LE(ink.Y1, 10 + c.Line - 1) << static_cast<int>(static_cast<unsigned char>(ch));
+        highest = std::min(highest, ink.Y0);
+      }
+      // The tallest accent starts at the top: text sits where it is drawn.
+      // (Smoothed edges too faint for the mask's alpha test leave no pixel.)
+      if (c.Style == 1) {
+        EXPECT_EQ(highest, 10);
+      }
+    }
+  }
+  EXPECT_FALSE(LoadImageFontInLine("no/such/font.ttf", 10, 1));
+  EXPECT_FALSE(LoadImageFontInLine("incbin::incbin/font.ttf", 0, 1));
 }
 
 TEST_F(Fonts, LoadFailuresGiveNull) {

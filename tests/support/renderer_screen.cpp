@@ -42,6 +42,24 @@ TBox BoxOfIn(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, bool notOf) 
   return b.X1 < 0 ? TBox{} : b;
 }
 
+TBox BoxOfInArea(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, const TBox& area) {
+  TBox b{1 << 30, 1 << 30, -1, -1};
+  if (!picture) return TBox{};
+  for (int y = std::max(area.Y0, 0); y <= std::min(area.Y1, picture->Height - 1); ++y)
+    for (int x = std::max(area.X0, 0); x <= std::min(area.X1, picture->Width - 1); ++x)
+      if ((picture->ReadPixel(x, y) & 0xFFFFFF) == rgb)
+        b = {std::min(b.X0, x), std::min(b.Y0, y), std::max(b.X1, x), std::max(b.Y1, y)};
+  return b.X1 < 0 ? TBox{} : b;
+}
+
+bool AllOfInArea(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, const TBox& area) {
+  if (!picture || area.X0 < 0 || area.Y0 < 0 || area.X1 >= picture->Width || area.Y1 >= picture->Height) return false;
+  for (int y = area.Y0; y <= area.Y1; ++y)
+    for (int x = area.X0; x <= area.X1; ++x)
+      if ((picture->ReadPixel(x, y) & 0xFFFFFF) != rgb) return false;
+  return true;
+}
+
 void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgb) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::shared_ptr<TPixmap> p = CreatePixmap(width, height);

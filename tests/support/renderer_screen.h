@@ -19,5 +19,10 @@ TBox BoxOfInRows(uint32_t rgb, int y0, int y1);
 // of that colour, or with notOf of any other colour.
 TBox BoxOfIn(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, bool notOf = false);
 
+// The same within the area's rows and columns only (inclusive).
+TBox BoxOfInArea(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, const TBox& area);
+// Whether every pixel of the area (inclusive) is of that colour.
+bool AllOfInArea(const std::shared_ptr<TPixmap>& picture, uint32_t rgb, const TBox& area);
+
 // Writes a PNG of one colour (0xRRGGBB, opaque).
 void WriteSolidPng(const std::string& path, int width, int height, uint32_t rgb);
