@@ -75,6 +75,9 @@ int32_t TGame::PlayFrame(bool hud) {
         DrawLevel(hud);
         DrawMessage(action, kProgressDone, true);
         Rend->Refresh();
+        // A key hit before the box appeared (an arrow still counted from
+        // play) must not close it unread.
+        FlushKeys();
         WaitForKey();
       }
     }

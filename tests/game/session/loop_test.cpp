@@ -207,6 +207,30 @@ TEST(LevelLoop, ALevelWithoutAPlayerLoadedDuringPlayEndsTheLoop) {
   EXPECT_EQ(rig.Game->Player, nullptr);
 }
 
+// The game itself queues only "ENTER n", so the box for any other action
+// text is driven here: it appears in the frame after right was first held.
+// The arrow's hit from that press must not close it; the box stays until
+// the next key, and the frames in between simulate nothing.
+TEST(LevelLoop, AnArrowHitBeforeAnActionTextDoesNotCloseItsBox) {
+  TSessionRig rig("wait 3\ndown 39\nwait 30\nup 39\nwait 5\nsnap box.png\npress 65\nwait 5\npress 27\n");
+  rig.Play(LevelWithHero(5), -2);
+  bool queued = false;
+  rig.Game->AfterFrame = [&](TGame& g) {
+    const auto& inputs = rig.Hero().Inputs;
+    if (queued || inputs.empty() || (inputs.back() & 1) == 0) return;
+    g.Gamestate->ActionQueue->Insert("A SIGN SAYS HELLO");
+    queued = true;
+  };
+  TScratchDir dir(true);
+  EXPECT_EQ(rig.Game->LevelLoop(false), 255);
+  ASSERT_TRUE(queued);
+  const auto& inputs = rig.Hero().Inputs;
+  // Right was seen in the frame that queued the text and in the one that
+  // showed it, and not in the 30 frames the box then stood.
+  EXPECT_EQ(std::count(inputs.begin(), inputs.end(), 1), 2);
+  EXPECT_TRUE(dir.Exists("box.png"));
+}
+
 TEST(ShowStatus, AKeyClosesTheSlideMidWay) {
   auto frames = [](const std::string& script) {
     TSessionRig rig(script);
