@@ -245,7 +245,7 @@ std::string LevelEntry(const std::vector<std::string>& list, int32_t i) {
 
 void TLanguage::LoadLanguage(const std::string& name) {
   TIniParser ini;
-  ini.LoadIniFile("Data/Languages/" + name + ".ini");
+  ini.LoadIniFile(LanguagePath(name));
 
   ReadTexts(ini, *this, kFonts);
 
@@ -301,3 +301,5 @@ std::string TLanguage::GetLocalizedFileName(const std::string& path) const {
   return ExtractDir(path) + "/" + StripAll(path) + "_" + LangID + "." + ExtractExt(path);
 }
 
+
+std::string LanguagePath(const std::string& name) { return "Data/Languages/" + name + ".ini"; }

@@ -114,3 +114,6 @@ class TLanguage {
   std::string ErrorFileNotReadable, ErrorNoPlayer;
 };
 
+
+// "Data/Languages/" + name + ".ini": the file a language name stands for.
+std::string LanguagePath(const std::string& name);

@@ -61,6 +61,28 @@ TEST(Program, UnknownSwitchEndsWithCodeOne) {
   EXPECT_FALSE(dir.Exists("log.txt"));
 }
 
+// Values that cannot work keep what zolt.ini holds, standard error names
+// them, and quitting writes the kept values back.
+TEST(Program, CommandLineValuesThatCannotWorkKeepTheSettings) {
+  TScratchDir dir;
+  CopySampleEpisode(dir.Path);
+  dir.Write("zolt.ini", "[graphics]\nwidth = 800\nheight = 480\nbpp = 32\n[language]\nname = deutsch\n");
+  TRunResult r = RunTarnovex(dir.Path, {"/skipintro", "/W", "abc", "/h", "600", "/bpp", "-8", "/lang", "nosuch"},
+                             "wait 5\npress 27\nwait 5\npress 74\nwait 5\n");  // Esc, then the German yes key
+  EXPECT_EQ(r.ExitCode, 0) << r.Transcript;
+  EXPECT_NE(r.Transcript.find("mode 800 600 0 60\n"), std::string::npos) << r.Transcript;
+  EXPECT_EQ(r.Errors,
+            "The argument \"/W abc\" is not used: the width must be 1 to 16384; it stays 800.\n"
+            "The argument \"/bpp -8\" is not used: the colour depth must be 0 to 32; it stays 32.\n"
+            "The argument \"/lang nosuch\" is not used: Data/Languages/nosuch.ini does not exist; the language "
+            "stays \"deutsch\".\n");
+  const std::string ini = dir.Read("zolt.ini");
+  EXPECT_NE(ini.find("WIDTH    = 800\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("HEIGHT   = 600\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("BPP      = 32\r\n"), std::string::npos) << ini;
+  EXPECT_NE(ini.find("NAME = deutsch\r\n"), std::string::npos) << ini;
+}
+
 TEST(Program, ModeList) {
   TScratchDir dir;
   TRunResult r = RunTarnovex(dir.Path, {"-LM"});

@@ -66,6 +66,7 @@ TEST(Settings, ReadsZoltIni) {
             "[Graphics]\nwidth = $320\nheight =\nmax_fps = 30\nwindowed = 0\n"
             "[sound]\nmusic_volume = 0.5\nsound_volume = loud\n"
             "[interface]\nhud enabled = 256\n[controls]\nfire = 17\n[language]\nname = Deutsch\n");
+  dir.Write("Data/Languages/english.ini", "");
   TSettings s;
   s.LoadSettings({"/lang", "english"});
   EXPECT_EQ(s.Width, 800);
@@ -123,29 +124,59 @@ TEST(Settings, UnwritableFileIsReported) {
 }
 
 TEST(CommandLine, Table) {
+  TScratchDir dir(true);
+  dir.Write("Data/Languages/Deutsch.ini", "");
+  dir.Write("Data/Languages/x.ini", "");
   struct Case {
     std::vector<std::string> args;
     int width, height, bits, hz, mode;
     std::string language;
+    std::string unused = "";  // the line that names a value not used
   } cases[] = {
       {{"/W", "800", "-h", "600"}, 800, 600, 32, 60, 0, ""},
       {{"w", "1024", "\\H", "768", "+bpp", "16", "*hz", "%1010000"}, 1024, 768, 16, 80, 0, ""},
       {{"/W", "$320"}, 800, 480, 32, 60, 0, ""},
       {{"/w"}, 640, 480, 32, 60, 0, ""},
-      {{"/w", "/h"}, 0, 480, 32, 60, 0, ""},
-      {{"/w", "/h", "/ted"}, 0, 480, 32, 60, 2, ""},
       {{" /WIDTH ", " 12abc "}, 12, 480, 32, 60, 0, ""},
       {{"/MAPEDIT", "/TEXTVIEW"}, 640, 480, 32, 60, 3, ""},
       {{"/TED"}, 640, 480, 32, 60, 2, ""},
       {{"-mapedit"}, 640, 480, 32, 60, 1, ""},
       {{"/LANG", "Deutsch"}, 640, 480, 32, 60, 0, "deutsch"},
       {{"language", "/x"}, 640, 480, 32, 60, 0, "/x"},
+      {{"/lang", ""}, 640, 480, 32, 60, 0, ""},
+      // The ends of what can work are used.
+      {{"/w", "1", "/h", "16384", "/bpp", "0", "/hz", "0"}, 1, 16384, 0, 0, 0, ""},
+      {{"/bpp", "32", "/hz", "1000"}, 640, 480, 32, 1000, 0, ""},
+      // Values that cannot work keep the setting, and a line names them.
+      {{"/w", "abc"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/w abc\" is not used: the width must be 1 to 16384; it stays 640."},
+      {{"/w", "/h"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/w /h\" is not used: the width must be 1 to 16384; it stays 640."},
+      {{"/w", "/h", "/ted"}, 640, 480, 32, 60, 2, "",
+       "The argument \"/w /h\" is not used: the width must be 1 to 16384; it stays 640."},
+      {{"/H", "0"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/H 0\" is not used: the height must be 1 to 16384; it stays 480."},
+      {{"/height", "16385"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/height 16385\" is not used: the height must be 1 to 16384; it stays 480."},
+      {{"/w", "-$280"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/w -$280\" is not used: the width must be 1 to 16384; it stays 640."},
+      {{"/bpp", "-1"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/bpp -1\" is not used: the colour depth must be 0 to 32; it stays 32."},
+      {{"/bpp", "x"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/bpp x\" is not used: the colour depth must be 0 to 32; it stays 32."},
+      {{"/hz", "1001"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/hz 1001\" is not used: the refresh rate must be 0 to 1000; it stays 60."},
+      {{"/HZ", "Fast"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/HZ Fast\" is not used: the refresh rate must be 0 to 1000; it stays 60."},
+      {{"/lang", "NoSuch"}, 640, 480, 32, 60, 0, "",
+       "The argument \"/lang NoSuch\" is not used: Data/Languages/nosuch.ini does not exist; the language stays "
+       "the built-in English."},
   };
   for (const Case& c : cases) {
     TSettings s;
     s.Width = 640, s.Height = 480, s.Bits = 32, s.Hz = 60;
     TCommandLineResult r = ApplyCommandLine(s, c.args);
-    std::string name = c.args[0] + "...";
+    std::string name = c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : "") + "...";
     EXPECT_EQ(r.End, TCommandLineEnd::None) << name;
     EXPECT_EQ(s.Width, c.width) << name;
     EXPECT_EQ(s.Height, c.height) << name;
@@ -153,7 +184,23 @@ TEST(CommandLine, Table) {
     EXPECT_EQ(s.Hz, c.hz) << name;
     EXPECT_EQ(s.Mode, c.mode) << name;
     EXPECT_EQ(s.LanguageFile, c.language) << name;
+    EXPECT_EQ(r.Unused, c.unused.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.unused}) << name;
   }
+}
+
+// A language whose file is missing keeps the one zolt.ini named, and the
+// settings then load that one.
+TEST(CommandLine, AMissingLanguageKeepsTheStoredOne) {
+  TScratchDir dir(true);
+  dir.Write("Data/Languages/deutsch.ini", "[file info]\nlanguage = DE\n");
+  dir.Write("zolt.ini", "[language]\nname = deutsch\n");
+  TSettings s;
+  s.LoadSettings({"/lang", "nosuch", "/w", "wide", "/h", "600"});
+  EXPECT_EQ(s.LanguageFile, "deutsch");
+  ASSERT_NE(s.Language, nullptr);
+  EXPECT_EQ(s.Language->LangID, "DE");
+  EXPECT_EQ(s.Width, 640);
+  EXPECT_EQ(s.Height, 600);
 }
 
 TEST(CommandLine, SwitchesAndStoredValues) {

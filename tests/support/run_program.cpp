@@ -41,13 +41,15 @@ TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<st
   std::filesystem::copy_file(std::filesystem::path(bin) / "tarnovex", exe,
                              std::filesystem::copy_options::update_existing);
   const std::filesystem::path scratch = options.Scratch.empty() ? folder : options.Scratch;
-  std::filesystem::path scriptFile = scratch / "script.txt", transcript = scratch / "transcript.txt";
+  std::filesystem::path scriptFile = scratch / "script.txt", transcript = scratch / "transcript.txt",
+                        errors = scratch / "stderr.txt";
   std::ofstream(scriptFile) << script;
   std::filesystem::remove(transcript);
 
   std::string command = "TARNOVEX_HEADLESS=1 TARNOVEX_SCRIPT=" + Quote(scriptFile.string()) +
                         " TARNOVEX_TRANSCRIPT=" + Quote(transcript.string()) + " " + Quote(exe.string());
   for (const std::string& a : args) command += " " + Quote(a);
+  command += " 2>" + Quote(errors.string());
   int out[2];
   if (pipe(out) != 0) return result;
   const pid_t child = fork();
@@ -78,9 +80,13 @@ TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<st
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(transcript, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  result.Transcript = text.str();
+  auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  result.Transcript = read(transcript);
+  result.Errors = read(errors);
   return result;
 }

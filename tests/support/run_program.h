@@ -7,6 +7,7 @@
 struct TRunResult {
   int ExitCode = -1;
   std::string Output;      // standard output
+  std::string Errors;      // standard error
   std::string Transcript;  // the headless transcript
 };
 
