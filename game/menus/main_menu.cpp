@@ -1,7 +1,7 @@
 #include "game/menus/main_menu.h"
 
 #include "engine/config.h"
-#include "engine/dialogs.h"
+#include "engine/filtered_file_dialogs.h"
 #include "engine/key_repeat.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
@@ -113,8 +113,9 @@ void TMainMenu::StartNewGame() {
   if (!GlobalConsts.LVL_WORLDMAP.empty()) {
     if (Game->NewGame(-1, code)) PlayGame();
   } else if (GlobalConsts.LVL_MAXLVL < 0) {
-    // No level list: any level file.
-    const std::string path = ShowOpenFileDialog("Data/Levels", *Rend, 1);
+    // No level list: any level file, wherever it lies. Only ".map" files are
+    // offered, as only those are played again from a save or a demo.
+    const std::string path = OpenFileDialogFiltered("Data/Levels", *Rend, 1, {"map"});
     if (path.empty()) return;
     Game->FreeGame();
     Game->GameType = GAMETYPE_PLAY;

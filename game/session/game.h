@@ -126,7 +126,7 @@ class TGame {
   // when it could not be.
   int32_t SaveGame(const std::string& title, int32_t slot);
   // Frees the running game, then plays the save: 0. A file that cannot be
-  // opened, is damaged or names a level outside Data/Levels/ gives -1 with no
+  // opened, is damaged or names no level file a save may name gives -1 with no
   // game held (the player is told, except for a missing file).
   int32_t LoadGame(int32_t slot);
 

@@ -59,7 +59,7 @@ bool ReadSaveFile(const TRecordReaderPtr& r, TSaveFile& save, TGameState& state,
   };
   if (!ReadRecordText(*r, save.Title)) return fail("damaged title");
   if (!ReadRecordText(*r, save.Level)) return fail("damaged level path");
-  if (AcceptedLevelPath(save.Level).empty()) return fail("the level path names no level of Data/Levels/");
+  if (AcceptedLevelPath(save.Level).empty()) return fail("the level path names no level file");
   if (!ReadSavedMap(r, save.Current) || !ReadSavedCamera(r, save.Current)) return fail("damaged level");
   if (r->Left() < TGameState::kRecordBytes) return fail("damaged game state");
   state.ReadState(r);

@@ -35,5 +35,5 @@ std::string SaveSlotPath(int32_t slot);
 // Reads the whole file into save and state. False, with why, when a size
 // does not fit, a record is cut short or makes no object, a level has no
 // player, its tile set or background is missing, the level path names no
-// level under Data/Levels/ or bytes follow the world part.
+// level file (AcceptedLevelPath) or bytes follow the world part.
 bool ReadSaveFile(const TRecordReaderPtr& r, TSaveFile& save, TGameState& state, std::string& why);

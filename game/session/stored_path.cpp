@@ -1,5 +1,7 @@
 #include "game/session/stored_path.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/filesystem.h"
@@ -30,13 +32,20 @@ std::string StoredPathForm(const std::string& path, const std::string& programDi
 }
 
 std::string AcceptedLevelPath(const std::string& stored) {
-  if (stored.empty() || IsSeparator(stored[0]) || stored.find(':') != std::string::npos) return "";
-  const std::vector<std::string> parts = Components(stored);
-  if (parts.size() < 3 || UpperString(parts[0]) != "DATA" || UpperString(parts[1]) != "LEVELS") return "";
+  // A level chosen anywhere is stored absolute, one in the program folder
+  // relative to it. A path from a save or a demo may come from anyone: it is
+  // followed only to a plain ".map" file, named without "." or "..", so it
+  // cannot lead the level loader to a device, a folder or another kind of file.
+  if (stored.empty()) return "";
+  const bool absolute = IsSeparator(stored[0]);
+  std::vector<std::string> parts = Components(stored);
+  if (absolute) parts.erase(parts.begin());
   for (const std::string& part : parts)
     if (part.empty() || part == "." || part == "..") return "";
-  std::string slashed = "Data/Levels";
-  for (size_t i = 2; i < parts.size(); ++i) slashed += "/" + parts[i];
+  if (UpperString(ExtractExt(parts.back())) != "MAP") return "";
+  std::string slashed = absolute ? "" : parts[0];
+  for (size_t i = absolute ? 0 : 1; i < parts.size(); ++i) slashed += "/" + parts[i];
   const std::string found = ResolvePath(slashed);
-  return GetFileType(found) == 1 ? found : "";
+  std::error_code error;
+  return std::filesystem::is_regular_file(found, error) ? found : "";
 }

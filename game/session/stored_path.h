@@ -7,7 +7,8 @@
 // followed by a separator (or the whole path) is removed.
 std::string StoredPathForm(const std::string& path, const std::string& programDir);
 
-// A stored level path read from a save or a demo is played only when it is
-// relative, names no "..", lies under Data/Levels/ and that file exists
-// (case ignored). The existing file's path, or "" when it is refused.
+// A stored level path read from a save or a demo is played only when it
+// names, with no "." or ".." and case ignored, an existing plain file whose
+// extension is ".map": relative to the program folder or absolute. The
+// existing file's path, or "" when it is refused.
 std::string AcceptedLevelPath(const std::string& stored);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/number_text.h"
+#include "platform/text.h"
 #include "game/session/game.h"
 #include "game/session/high_score_list.h"
 #include "tests/game/session/episode_game.h"
 #include "tests/support/be_bytes.h"
+#include "tests/support/scratch_dir.h"
 #include "world/actor.h"
 #include "world/game_state.h"
 #include "world/player.h"
@@ -76,6 +78,49 @@ TEST(DemoRecording, APlayedGameReplaysFrameForFrame) {
   EXPECT_NE(played[glade].substr(0, 8), played.back().substr(0, 8));  // two lives were lost
   ASSERT_EQ(replayed.size(), played.size());
   for (size_t i = 0; i < played.size(); ++i) ASSERT_EQ(replayed[i], played[i]) << "frame " << i;
+}
+
+// A single level chosen outside the program folder, as NEW GAME's dialog
+// may: its demo names it there and replays frame for frame, its save loads
+// again, and a death in the loaded game restarts it from that file.
+TEST(DemoRecording, ALevelFromOutsideTheProgramFolderReplaysSavesAndLoads) {
+  TScratchDir elsewhere;
+  std::filesystem::create_directories(elsewhere.Path / "My Levels");
+  std::filesystem::copy_file(BuildFolder() + "/Data/Levels/glade.map", elsewhere.Path / "My Levels/Glade Copy.map");
+  const std::string level = (elsewhere.Path / "My Levels/Glade Copy.map").string();
+  std::vector<std::string> played, replayed;
+  std::string script = "wait 20\ndown 39\nwait 40\nup 39\nwait 10\npress 27\n";
+  // Past the playback: answers for a message box, should the load refuse.
+  script += "wait 600\n";
+  for (int i = 0; i < 20; ++i) script += "press 13\nwait 1\n";
+  TEpisodeGame e(script);
+  TGame& g = *e.Game;
+  ASSERT_TRUE(g.LoadLevel(level, true, false, false, 2, ""));
+  g.StartDemoRecording();
+  Trace(g, played);
+  EXPECT_EQ(g.LevelLoop(false), LOOP_MENU);
+  ASSERT_EQ(g.SaveGame("elsewhere", 3), 0);
+  const auto& hero = dynamic_cast<TActor&>(*g.Player);
+  const float x = hero.PosX;
+  g.FreeGame();
+  EXPECT_EQ(e.Dir.Read("demo.dmo").substr(4, level.size()), UpperString(level));
+
+  Trace(g, replayed);
+  EXPECT_FALSE(g.PlayDemo("demo.dmo"));
+  EXPECT_EQ(g.CurrentLevel, level);  // found again whatever the case
+  ASSERT_GT(played.size(), 50u);
+  EXPECT_EQ(replayed, played);
+
+  g.AfterFrame = nullptr;
+  ASSERT_EQ(g.LoadGame(3), 0);
+  ASSERT_TRUE(g.IsInGame());
+  EXPECT_EQ(g.Gamestate->MapOn, MAPON_FILE);
+  EXPECT_EQ(dynamic_cast<TActor&>(*g.Player).PosX, x);
+  g.RestartLevel();
+  ASSERT_TRUE(g.IsInGame());
+  EXPECT_EQ(g.CurrentLevel, UpperString(level));
+  EXPECT_NE(dynamic_cast<TActor&>(*g.Player).PosX, x);  // back at the level's start
+  EXPECT_NE(e.Log().find("Reading file \"" + UpperString(level) + "\""), std::string::npos);
 }
 
 // Playback ends at the end of the file with 4, or with any key (true).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "game/session/game.h"
 #include "game/session/stored_path.h"
 #include "platform/filesystem.h"
+#include "platform/text.h"
 #include "tests/game/session/episode_game.h"
 #include "tests/support/be_bytes.h"
 #include "tests/support/small_disk.h"
@@ -70,17 +73,42 @@ TEST(StoredPath, UpperCaseAndRelativeOnlyForALeadingProgramFolder) {
   for (const Case& c : cases) EXPECT_EQ(StoredPathForm(c.path, c.dir), c.stored) << c.path;
 }
 
-TEST(StoredPath, OnlyExistingLevelsUnderDataLevelsAreAccepted) {
+// A level may lie anywhere, but a stored path leads only to a plain ".map"
+// file, reached without "." or "..".
+TEST(StoredPath, OnlyExistingPlainLevelFilesAreAccepted) {
   TScratchDir dir(true);
   dir.Write("Data/Levels/glade.map", "x");
   dir.Write("Data/Tileset/meadow.til", "x");
   dir.Write("secret.map", "x");
-  EXPECT_EQ(AcceptedLevelPath("DATA/LEVELS/GLADE.MAP"), "Data/Levels/glade.map");
-  const std::string absolute = (dir.Path / "Data/Levels/glade.map").string();
-  for (const std::string& refused : std::vector<std::string>{"DATA/LEVELS/NONE.MAP", "DATA/TILESET/MEADOW.TIL", "SECRET.MAP", "DATA/LEVELS/../../SECRET.MAP",
-                              "/DATA/LEVELS/GLADE.MAP", "C:DATA/LEVELS/GLADE.MAP", "DATA/LEVELS/", "DATA//LEVELS/GLADE.MAP",
-                              absolute, ""})
-    EXPECT_EQ(AcceptedLevelPath(refused), "") << refused;
+  dir.Write("Mine/Levels/Cave.Map", "x");
+  std::filesystem::create_directories(dir.Path / "folder.map");
+  ASSERT_EQ(mkfifo(dir.File("pipe.map").c_str(), 0600), 0);
+  const std::string root = dir.Path.string();
+  const std::string absolute = root + "/Data/Levels/glade.map";
+  struct Case {
+    std::string stored, accepted;
+  } cases[] = {
+      {"DATA/LEVELS/GLADE.MAP", "Data/Levels/glade.map"},
+      {"DATA\\LEVELS\\GLADE.MAP", "Data/Levels/glade.map"},
+      {"SECRET.MAP", "secret.map"},
+      {"MINE/LEVELS/CAVE.MAP", "Mine/Levels/Cave.Map"},
+      {absolute, absolute},
+      {UpperString(root + "/Mine/Levels/Cave.Map"), root + "/Mine/Levels/Cave.Map"},
+      // Refused: no such file, not a level file, dots, empty parts, no plain file.
+      {"DATA/LEVELS/NONE.MAP", ""},
+      {"DATA/TILESET/MEADOW.TIL", ""},
+      {"DATA/LEVELS/../../SECRET.MAP", ""},
+      {"DATA/LEVELS/./GLADE.MAP", ""},
+      {root + "/Data/../secret.map", ""},
+      {"DATA//LEVELS/GLADE.MAP", ""},
+      {"DATA/LEVELS/", ""},
+      {"/DATA/LEVELS/GLADE.MAP", ""},
+      {"FOLDER.MAP", ""},
+      {"PIPE.MAP", ""},
+      {"/ETC/PASSWD", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AcceptedLevelPath(c.stored), c.accepted) << c.stored;
 }
 
 // A save inside a level entered from the world map holds the world part;
@@ -191,7 +219,7 @@ TEST(SaveGame, DamagedAndHostileSavesAreRefused) {
       {"a byte too many", good + "x"},
       {"garbage", std::string(5000, '\xA5')},
       {"level of the largest size in a small file", huge},
-      {"path outside Data/Levels", withPath("DATA/TILESET/MEADOW.TIL")},
+      {"path to a file that is no level", withPath("DATA/TILESET/MEADOW.TIL")},
       {"path up out of the folder", withPath("DATA/LEVELS/../../../ETC/PASSWD")},
       {"absolute path", withPath("/ETC/PASSWD")},
       {"level file that does not exist", withPath("DATA/LEVELS/NOWHERE.MAP")},
