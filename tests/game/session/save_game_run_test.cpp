@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/config.h"
 #include "platform/pixmap.h"
@@ -85,6 +89,37 @@ int InkPastTheFirstSlot(const std::shared_ptr<TPixmap>& picture, uint32_t rgb) {
   return n;
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Data/game.ini without the world map and the level list: NEW GAME then asks
+// for a level file.
+void WithoutLevelList(const std::filesystem::path& game) {
+  std::ifstream in(game / "Data/game.ini", std::ios::binary);
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("worldmap ", 0) == 0 || line.rfind("worldmap=", 0) == 0) continue;
+    if (line.rfind("max level", 0) == 0) line = "max level = -1";
+    out << line << "\n";
+  }
+  in.close();
+  std::ofstream(game / "Data/game.ini", std::ios::binary) << out.str();
+}
+
+// From the menu: RETURN TO DEMO, then each step of the title cycle ended by
+// a key after its frames, back to the cycle from the menu each time.
+std::string CycleSteps(const std::vector<int>& frames, const std::string& snapPrefix) {
+  std::string s = "wait 5\npress 40\nwait 3\npress 40\nwait 3\npress 40\nwait 3\npress 40\nwait 3\npress 13\n";
+  for (size_t i = 0; i < frames.size(); ++i)
+    s += "wait " + std::to_string(frames[i]) + "\nsnap " + snapPrefix + std::to_string(i + 1) +
+         ".png\npress 65\nwait 10\npress 13\n";
+  return s;
+}
+
 }  // namespace
 
 // A player saves under a title far wider than the slot: the whole title is
@@ -113,4 +148,55 @@ TEST(SaveGameRun, ALongTitleIsSavedWholeAndShownInsideItsSlot) {
     EXPECT_EQ(InkPastTheFirstSlot(picture, selected), 0) << snap;
   }
   EXPECT_NE(dir.Read("slots.png"), dir.Read("edit.png"));
+}
+
+// NEW GAME without a level list: the player walks the dialog up out of the
+// program folder to a level of their own, plays, saves and quits. The next
+// run loads that save and plays on; a third run's title cycle replays the
+// recorded game from the level where it lies.
+TEST(SaveGameRun, ALevelChosenOutsideTheProgramFolderSavesLoadsAndReplays) {
+  TScratchDir dir;
+  const std::filesystem::path game = dir.Path / "game";
+  std::filesystem::create_directories(game);
+  CopySampleEpisode(game);
+  WithoutLevelList(game);
+  std::filesystem::create_directories(dir.Path / "elsewhere");
+  std::filesystem::copy_file(game / "Data/Levels/glade.map", dir.Path / "elsewhere/mine.map");
+  const std::string level = (dir.Path / "elsewhere/mine.map").string();
+  const std::string readLevel = "Reading file \"" + level + "\"";
+
+  const TRunResult first = RunTarnovex(
+      game, {"/skipintro"},
+      "wait 5\npress 13\nwait 5\npress 40\nwait 3\npress 13\nwait 20\n"  // NEW GAME, normal skill: the dialog
+      "press 13\nwait 3\npress 13\nwait 3\npress 13\nwait 3\n"            // up three times
+      "press 40\nwait 3\npress 13\nwait 3\npress 40\nwait 3\nsnap dialog.png\npress 13\nwait 200\n"
+      "snap play.png\ndown 39\nwait 20\nup 39\nwait 10\n"
+      "press 27\nwait 60\npress 40\nwait 3\npress 40\nwait 3\npress 13\nwait 5\n"  // SAVE GAME
+      "press 13\nwait 5\ntype OUTSIDE\\n\nwait 20\n"                                // slot 0
+      "press 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(first.ExitCode, 0) << first.Transcript;
+  std::string log = ReadText(game / "log.txt");
+  EXPECT_NE(log.find(readLevel), std::string::npos) << log;
+  ASSERT_TRUE(std::filesystem::exists(game / "Saves/SaveGame0.sav"));
+
+  const TRunResult second = RunTarnovex(game, {"/skipintro"},
+                                        "wait 5\npress 40\nwait 3\npress 13\nwait 5\n"  // LOAD GAME
+                                        "press 13\nwait 100\nsnap loaded.png\n"          // slot 0
+                                        "press 27\nwait 60\npress 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(second.ExitCode, 0) << second.Transcript;
+  log = ReadText(game / "log.txt");
+  EXPECT_EQ(log.find("SaveGame refused"), std::string::npos) << log;
+  EXPECT_NE(log.find("SaveGame title is \"OUTSIDE\""), std::string::npos) << log;
+  EXPECT_NE(log.find("Starte Level-Loop"), std::string::npos);
+
+  // The title picture; the high scores show nothing (their demo plays a
+  // numbered level, and this episode has none); the scroller; then the
+  // recorded game, which plays from the file where it lies.
+  const TRunResult third =
+      RunTarnovex(game, {"/skipintro"}, CycleSteps({10, 30, 30}, "step") + "press 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(third.ExitCode, 0) << third.Transcript;
+  log = ReadText(game / "log.txt");
+  const size_t replay = log.find(readLevel);
+  ASSERT_NE(replay, std::string::npos) << log;
+  EXPECT_NE(log.find("Starte Level-Loop", replay), std::string::npos);
 }
