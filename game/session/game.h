@@ -218,6 +218,8 @@ class TGame {
  private:
   // One frame of LevelLoop: 0 to go on, else the result.
   int32_t PlayFrame(bool hud);
+  // Drops the held world map with its player and objects.
+  void FreeWorldMap();
   // Collisions, the camera, the actors' decisions, every object's update,
   // the tile animation.
   void SimulateObjects();

@@ -122,6 +122,10 @@ bool TGame::ShowHighScores(bool enterName) {
   if (DemoStream) DemoStream->Close();
   DemoStream = nullptr;
   FreeLevel(false);
+  // The ended game's world map goes too: the demo behind the table must play
+  // as in the title cycle, where no death asks the dialog and no exit leads
+  // back to a world map.
+  FreeWorldMap();
   if (!StartPlayback("Data/Demos/highscore.dmo", GAMETYPE_HIGHSCORES, false)) return false;
   FixCamera();
   if (enterName && HighScores->IsHighScore(last)) {

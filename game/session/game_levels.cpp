@@ -205,17 +205,21 @@ int32_t TGame::FreeLevel(bool) {
   return 0;
 }
 
+void TGame::FreeWorldMap() {
+  if (WorldPlayer) WorldPlayer->Free();
+  WorldPlayer = nullptr;
+  if (WorldActorList) WorldActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Free(); });
+  WorldActorList = nullptr;
+  WorldMap = nullptr;
+}
+
 int32_t TGame::FreeGame() {
   LogWrite("FreeGame() called... ");
   if (DemoStream) DemoStream->Close();
   DemoStream = nullptr;
   FreeLevel(true);
   Gamestate->Free();
-  if (WorldPlayer) WorldPlayer->Free();
-  WorldPlayer = nullptr;
-  if (WorldActorList) WorldActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Free(); });
-  WorldActorList = nullptr;
-  WorldMap = nullptr;
+  FreeWorldMap();
   // C++ has no collector: report what handing the allocator's free memory
   // back to the system released.
   const size_t before = AllocatorHeld();

@@ -167,6 +167,35 @@ TEST(DemoPlayback, GameOverEndsAPlaybackWithoutAKey) {
   EXPECT_LT(frames.size(), 2999u);  // it ended before the file did
 }
 
+// The table's demo after a game that held the world map plays as it does
+// in the title cycle: the old world map is gone, so no death asks the dialog
+// and no exit leads back to it.
+TEST(HighScoreScreen, TheDemoAfterAGamePlaysAsInTheTitleCycle) {
+  std::vector<std::string> cycle, after;
+  {
+    TEpisodeGame e;
+    Trace(*e.Game, cycle);
+    EXPECT_FALSE(e.Game->ShowHighScores(false));
+  }
+  TEpisodeGame e;
+  TGame& g = *e.Game;
+  ASSERT_TRUE(g.NewGame(-1, 2));
+  g.LeaveWorldMap(0);
+  ASSERT_TRUE(g.WorldMap);
+  g.FreeLevel();
+  Trace(g, after);
+  const auto trace = g.AfterFrame;
+  int worldHeld = 0;
+  g.AfterFrame = [&](TGame& game) {
+    trace(game);
+    worldHeld += game.WorldMap ? 1 : 0;
+  };
+  EXPECT_FALSE(g.ShowHighScores(false));
+  ASSERT_GT(cycle.size(), 100u);
+  EXPECT_EQ(after, cycle);
+  EXPECT_EQ(worldHeld, 0);
+}
+
 // After a game, a score above the eighth gets its row and the name typed;
 // a score equal to the eighth does not; Esc leaves the row without a name;
 // without highscore.dmo nothing is entered.
