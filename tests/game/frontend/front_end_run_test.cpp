@@ -150,6 +150,30 @@ TEST_F(FrontEndRun, SavesIntoSlotsFromTheMenuAndASecondRunLoadsOne) {
   EXPECT_EQ(LastLogLine(), "Terminating program...");
 }
 
+// Enter on an empty slot of LOAD GAME while a game is held does nothing: the
+// game is neither freed nor replaced, and RETURN TO GAME plays on in it.
+TEST_F(FrontEndRun, EnterOnAnEmptyLoadSlotKeepsTheHeldGame) {
+  const TRunResult r = Run({"/skipintro"}, std::string(kNewNormalGame) + "down 39\nwait 30\nup 39\nwait 5\n" +
+                                               "press 27\nwait 60\n"
+                                               "press 40\nwait 3\npress 13\nwait 5\n"  // LOAD GAME
+                                               "press 13\nwait 30\nsnap slots.png\n"    // slot 0: empty
+                                               "press 27\nwait 5\n"                      // back to the menu
+                                               "press 40\nwait 3\npress 40\nwait 3\npress 40\nwait 3\n"
+                                               "snap menu.png\npress 13\nwait 60\nsnap resumed.png\n"  // RETURN TO GAME
+                                               "press 27\nwait 60\npress 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Transcript;
+  const std::string log = Log();
+  const std::size_t first = log.find("Starte Level-Loop");
+  ASSERT_NE(first, std::string::npos);
+  const std::size_t second = log.find("Starte Level-Loop", first + 1);
+  ASSERT_NE(second, std::string::npos) << log;  // the same game again
+  EXPECT_EQ(log.find("Loading SaveGame", first), std::string::npos) << log;
+  const std::size_t freed = log.find("FreeGame() called", first);
+  EXPECT_GT(freed, second) << log;  // only at quitting
+  EXPECT_EQ(log.find("Reading file \"Data/Levels/", first), std::string::npos) << log;
+  EXPECT_NE(Dir.Read("resumed.png"), Dir.Read("menu.png"));
+}
+
 // A new game while one is held asks first: any key but the yes key keeps the
 // running game, the yes key starts the new one.
 TEST_F(FrontEndRun, ANewGameWhileOneIsHeldAsksFirst) {
