@@ -20,6 +20,24 @@ std::vector<std::string> LevelsRead(const std::string& log, size_t from) {
   return levels;
 }
 
+// A demo file of the level with the given path and number, in which the
+// hero stands for the given frames.
+std::string StandingDemo(const std::string& level, int32_t mapOn, int frames) {
+  return TBeBytes()
+             .Str(level)
+             .Int(0)
+             .Byte(3)
+             .Byte(0)
+             .Byte(0)
+             .Byte(0)
+             .Int(20000)
+             .Int(0)
+             .Byte(2)
+             .Int(mapOn)
+             .Data +
+         std::string(static_cast<size_t>(frames), '\0');
+}
+
 // A high-score demo in the glade whose hero walks right into the spikes
 // and then stands: after the death the bytes are 0, which a death dialog
 // would read as "back to the world map".
@@ -81,4 +99,29 @@ TEST(HighScoreRun, AfterGameOverTheTablesDemoPlaysAsInTheTitleCycle) {
   ASSERT_NE(ended, std::string::npos);
   EXPECT_EQ(LevelsRead(overLog, 0).front(), "worldmap.map");
   EXPECT_EQ(LevelsRead(overLog, ended), cycleLevels) << overLog;
+}
+
+// Each step of the title cycle plays its own demo: the high scores the
+// glade, then the last recorded game (here the keep), then demo0 (the
+// world map) and demo1 (the caverns), then the title intro again. Each
+// step is ended by a key after its first frames and the menu sends the
+// cycle on.
+TEST(TitleCycleRun, EachStepPlaysItsOwnDemo) {
+  TScratchDir dir;
+  CopySampleData(dir);
+  dir.Write("demo.dmo", StandingDemo("DATA/LEVELS/KEEP.MAP", 2, 300));
+  std::string script = "wait 5\npress 40\nwait 3\npress 40\nwait 3\npress 40\nwait 3\npress 40\nwait 3\npress 13\n";
+  const char* steps[] = {"title", "scores", "scroller", "recorded", "demo0", "demo1", "intro"};
+  const int frames[] = {10, 40, 30, 60, 60, 60, 10};
+  for (int i = 0; i < 7; ++i)
+    script += "wait " + std::to_string(frames[i]) + "\nsnap " + steps[i] + ".png\npress 65\nwait 10\npress 13\n";
+  const TRunResult r = RunTarnovex(dir.Path, {"/skipintro"}, script + "wait 10\npress 65\nwait 10\npress 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Transcript;
+  const std::string log = dir.Read("log.txt");
+  EXPECT_EQ(LevelsRead(log, 0), (std::vector<std::string>{"glade.map", "keep.map", "worldmap.map", "caverns.map"}))
+      << log;
+  // Every step showed a picture of its own.
+  for (int i = 0; i < 7; ++i)
+    for (int j = i + 1; j < 7; ++j)
+      EXPECT_NE(dir.Read(std::string(steps[i]) + ".png"), dir.Read(std::string(steps[j]) + ".png")) << steps[i] << " " << steps[j];
 }
