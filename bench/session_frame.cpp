@@ -1,9 +1,11 @@
-// Benchmark: one frame of play of the sample episode's first level with 120
+// Benchmark: one frame of play of the sample episode's first level with
 // walking actors around the hero, on the software renderer (headless).
 // Prints the logic of a frame (input to collisions, and the rest of the
-// simulation) in microseconds per 100 actors, the drawing of a frame at 640 x 480 and 1280 x 960 against the
-// same draw list replayed straight through SDL, and the frames per second of
-// the whole level loop. Run by hand from anywhere: it plays build/Data.
+// simulation) for crowds of 30 to 1,000 walkers, the snow of the Christmas
+// mode in a tall level after 2,000 frames, the drawing of a frame at 640 x 480
+// and 1280 x 960 (120 walkers) against the same draw list replayed straight
+// through SDL, and the frames per second of the whole level loop. Run by hand
+// from anywhere: it plays build/Data.
 #include <SDL.h>
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include "platform/pixmap.h"
 #include "platform/testing.h"
 #include "world/ai_actor.h"
+#include "world/effects/snow.h"
 #include "world/camera.h"
 #include "world/game_state.h"
 #include "world/level_map.h"
@@ -38,7 +41,10 @@
 namespace {
 
 constexpr int kWalkers = 120;
-constexpr int kLogicFrames = 1000;
+constexpr int kCrowds[] = {30, 120, 250, 480, 1000};
+constexpr int kLogicFrames = 500;
+constexpr int kSnowFrames = 2000;
+constexpr int kSnowRows = 200;
 constexpr int kDrawFrames = 60;
 constexpr int kRounds = 3;
 constexpr int kLoopFrames = 5000;
@@ -201,6 +207,76 @@ bool LayerFrames(TGame& g, TRenderer& rend, int w, int h, std::vector<double>& s
   return true;
 }
 
+
+// The walkers stand in a crowd around the hero, on and near the screen.
+void AddWalkers(TGame& g, int count) {
+  const int hx = g.Player->GetPosX(), hy = g.Player->GetPosY();
+  for (int i = 0; i < count; ++i) {
+    auto w = std::make_shared<TWalker>();
+    w->Init(g.Map.get(), g.Snd, g.Cam.get(), g.ResMan, g.ActorList.get());
+    w->LoadSprites();
+    w->X = std::clamp(hx - 300 + (i * 600) / count, 40, g.Map->MapWidth * 16 - 40);
+    w->Y = hy - (i % 3) * 20;
+    w->Direction = i % 2;
+    w->Action = 1;
+    w->Prep();
+    g.ActorList->InsertFront(w);
+  }
+}
+
+struct TLogic {
+  double ToCollisions = 0;  // us per frame: input, the hero's reaction, the collision pass
+  double Rest = 0;          // us per frame: camera, decisions, updates, tile animation
+};
+
+// The steps of a frame from the input to the collisions, then the rest of the
+// simulation.
+TLogic RunLogic(TGame& g, int frames) {
+  TLogic t;
+  for (int f = 0; f < frames; ++f) {
+    const double t0 = ThreadMs();
+    ActOnInput(*g.Player, g.GetPlayerInput());
+    g.CheckCollisions();
+    const double t1 = ThreadMs();
+    g.Cam->Update();
+    g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) {
+      if (auto* ai = dynamic_cast<TAIActor*>(o.get())) ai->Act();
+    });
+    g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Update(); });
+    g.Map->FTileSet->Animate();
+    t.ToCollisions += t1 - t0;
+    t.Rest += ThreadMs() - t1;
+  }
+  t.ToCollisions *= 1000.0 / frames;
+  t.Rest *= 1000.0 / frames;
+  return t;
+}
+
+// The first level stretched to kSnowRows rows: its cells at the top, air
+// below, so the view stays near the top and snow falls far below it.
+bool WriteTallLevel(const std::string& path) {
+  auto level = TLevel::Create();
+  level->LoadLevel("Data/Levels/glade.map", false);
+  if (level->MapHeight >= kSnowRows) return false;
+  const TLevel glade = *level;
+  level->SetSize(glade.MapWidth, kSnowRows);
+  for (int x = 0; x < glade.MapWidth; ++x)
+    for (int y = 0; y < glade.MapHeight; ++y) {
+      level->BackgroundMap[x][y] = glade.BackgroundMap[x][y];
+      level->LevelMap[x][y] = glade.LevelMap[x][y];
+      level->LevelOverMap[x][y] = glade.LevelOverMap[x][y];
+      level->InfoLayer[x][y] = glade.InfoLayer[x][y];
+    }
+  level->SaveLevel(path, LAYER_ALL);
+  return GetFileType(path) == 1;
+}
+
+int CountFlakes(TGame& g) {
+  int n = 0;
+  g.ActorList->ForEach([&](const std::shared_ptr<TLevelObject>& o) { n += dynamic_cast<TSnowFlake*>(o.get()) != nullptr; });
+  return n;
+}
+
 }  // namespace
 
 int main() {
@@ -225,42 +301,43 @@ int main() {
   auto snd = TNoiseMaker::Create();
   auto game = TGame::Create(&settings, rend.get(), resman.get(), snd.get());
   TGame& g = *game;
-  if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
-
-  // The walkers stand in a crowd around the hero, on and near the screen.
-  const int hx = g.Player->GetPosX(), hy = g.Player->GetPosY();
-  for (int i = 0; i < kWalkers; ++i) {
-    auto w = std::make_shared<TWalker>();
-    w->Init(g.Map.get(), g.Snd, g.Cam.get(), g.ResMan, g.ActorList.get());
-    w->LoadSprites();
-    w->X = std::clamp(hx - 300 + (i * 600) / kWalkers, 40, g.Map->MapWidth * 16 - 40);
-    w->Y = hy - (i % 3) * 20;
-    w->Direction = i % 2;
-    w->Action = 1;
-    w->Prep();
-    g.ActorList->InsertFront(w);
+  // Logic for growing crowds, each in a freshly loaded level.
+  std::vector<double> crowdUs;
+  for (int walkers : kCrowds) {
+    if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
+    AddWalkers(g, walkers);
+    g.FixCamera();
+    const size_t count = g.ActorList->Count();
+    const TLogic t = RunLogic(g, kLogicFrames);
+    crowdUs.push_back(t.ToCollisions);
+    std::printf("%4d walkers (%zu objects): input to collisions %8.1f us/frame, the rest %7.1f us/frame\n", walkers,
+                count, t.ToCollisions, t.Rest);
   }
-  const size_t objects = g.ActorList->Count();
+  std::printf("input to collisions at 1000 walkers: %.2f times the cost at 250\n", crowdUs[4] / crowdUs[2]);
 
-  // Logic: the steps of a frame from the input to the collisions, then the
-  // rest of the simulation (camera, decisions, updates, tile animation).
+  // Snow in a tall level: the flakes alive after kSnowFrames frames and the
+  // logic of the frames that follow.
+  const std::string tall = "bench_tall.map";
+  if (!WriteTallLevel(tall)) return 1;
+  settings.xmasmode = 1;
+  const bool tallLoaded = g.LoadLevel(tall, true, false, false, SKILL_NORMAL, "");
+  settings.xmasmode = 0;
+  std::remove(tall.c_str());
+  if (!tallLoaded) return 1;
   g.FixCamera();
-  double toCollisions = 0, rest = 0;
-  for (int f = 0; f < kLogicFrames; ++f) {
-    const double t0 = ThreadMs();
-    ActOnInput(*g.Player, g.GetPlayerInput());
-    g.CheckCollisions();
-    const double t1 = ThreadMs();
-    g.Cam->Update();
-    g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) {
-      if (auto* ai = dynamic_cast<TAIActor*>(o.get())) ai->Act();
-    });
-    g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Update(); });
-    g.Map->FTileSet->Animate();
-    toCollisions += t1 - t0;
-    rest += ThreadMs() - t1;
-  }
-  const double inputUs = toCollisions * 1000.0 / kLogicFrames, restUs = rest * 1000.0 / kLogicFrames;
+  RunLogic(g, kSnowFrames);
+  const int flakes = CountFlakes(g);
+  const TLogic snow = RunLogic(g, 100);
+  std::printf("snow, %d rows, view at y %d: %d flakes after %d frames; input to collisions %.1f us/frame, the rest "
+              "%.1f us/frame\n",
+              g.Map->MapHeight, g.Cam->Y, flakes, kSnowFrames, snow.ToCollisions, snow.Rest);
+
+  // The crowd the drawing is measured with.
+  if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
+  AddWalkers(g, kWalkers);
+  const size_t objects = g.ActorList->Count();
+  g.FixCamera();
+  RunLogic(g, kLogicFrames);
   CloseGraphics();
 
   int onScreen = 0;
@@ -270,10 +347,6 @@ int main() {
   });
   std::printf("%zu objects (%d walkers), %d of them on screen or within half a screen of it\n", objects, kWalkers,
               onScreen);
-  std::printf("logic, input to collisions: %.1f us/frame = %.1f us per 100 actors\n", inputUs,
-              inputUs * 100.0 / double(objects));
-  std::printf("logic, the rest of the frame's simulation: %.1f us/frame = %.1f us per 100 actors\n", restUs,
-              restUs * 100.0 / double(objects));
 
   // Drawing, alternating rounds with SDL, the median frame.
   const std::vector<TDraw> list = DrawList(g);
