@@ -5,14 +5,14 @@
 
 void TObjectList::Add(TObjectRef object) {
   if (!object) return;
-  Entries.push_back(TEntry{std::move(object)});
+  Entries.push_back(TEntry{std::move(object), ++BackKey});
   ++Live;
   ++Changes;
 }
 
 void TObjectList::InsertFront(TObjectRef object) {
   if (!object) return;
-  Entries.push_front(TEntry{std::move(object)});
+  Entries.push_front(TEntry{std::move(object), --FrontKey});
   ++Live;
   ++Changes;
 }

@@ -4,8 +4,14 @@
 // visits what is appended during it, does not visit what is put in front of
 // it, and skips what is removed. Removed entries are only unlinked once no
 // pass is running; the list and every running pass keep their objects alive.
+//
+// Every entry carries a key that stays with it: appended entries count up,
+// entries put in front count down, so the list's order is the order of the
+// keys. A pass that keeps its own index of the list learns from the keys what
+// came since it looked.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <list>
 #include <memory>
 
@@ -14,6 +20,25 @@ class TLevelObject;
 class TObjectList {
  public:
   using TObjectRef = std::shared_ptr<TLevelObject>;
+
+  struct TEntry {
+    TObjectRef Object;
+    std::int64_t Key = 0;
+    bool Removed = false;
+  };
+
+  // Holds a pass open for as long as it lives, as ForEach does: entries are
+  // then only marked as removed, so pointers to them stay valid.
+  class TPassHold {
+   public:
+    explicit TPassHold(TObjectList& list) : List(&list) { ++List->Passes; }
+    ~TPassHold() { List->EndPass(); }
+    TPassHold(const TPassHold&) = delete;
+    TPassHold& operator=(const TPassHold&) = delete;
+
+   private:
+    TObjectList* List;
+  };
 
   TObjectList() = default;
   TObjectList(const TObjectList&) = delete;
@@ -43,31 +68,44 @@ class TObjectList {
   template <class F>
   void ForEach(F&& visit);
 
- private:
-  struct TEntry {
-    TObjectRef Object;
-    bool Removed = false;
-  };
+  // Calls visit(const TEntry&), in list order and removed entries included,
+  // for the entries whose key is below `key` (put in front since an entry of
+  // that key was first), or above it (appended since the last such entry).
+  template <class F>
+  void ForEachEntryBefore(std::int64_t key, F&& visit) const;
+  template <class F>
+  void ForEachEntryAfter(std::int64_t key, F&& visit) const;
 
+ private:
   void EndPass();
 
   std::list<TEntry> Entries;
   std::size_t Live = 0;
   std::uint64_t Changes = 0;
+  std::int64_t FrontKey = 0;  // the key of the last entry put in front
+  std::int64_t BackKey = 0;   // the key of the last entry appended
   int Passes = 0;
   bool HasRemoved = false;
 };
 
 template <class F>
 void TObjectList::ForEach(F&& visit) {
-  ++Passes;
-  struct TPassGuard {
-    TObjectList* List;
-    ~TPassGuard() { List->EndPass(); }
-  } guard{this};
+  const TPassHold hold(*this);
   for (auto it = Entries.begin(); it != Entries.end(); ++it) {
     if (it->Removed) continue;
     TObjectRef object = it->Object;  // alive for the whole visit
     visit(object);
   }
+}
+
+template <class F>
+void TObjectList::ForEachEntryBefore(std::int64_t key, F&& visit) const {
+  for (auto it = Entries.begin(); it != Entries.end() && it->Key < key; ++it) visit(*it);
+}
+
+template <class F>
+void TObjectList::ForEachEntryAfter(std::int64_t key, F&& visit) const {
+  auto it = Entries.end();
+  while (it != Entries.begin() && std::prev(it)->Key > key) --it;
+  for (; it != Entries.end(); ++it) visit(*it);
 }
