@@ -39,12 +39,19 @@ class TPhysicsObject : public TVisibleObject {
   int CellCollision(int cx, int cy) const;
 };
 
-// Do the boxes of a and b overlap, on their integer positions? Inline: the
-// collision pass asks it for every pair of a level's objects each frame.
-inline bool ObjectsOverlap(const TPhysicsObject& a, const TPhysicsObject& b) {
+// Do two boxes overlap, each given by its bottom-centre point and its
+// BlockX, BlockY? Inline: the collision pass asks it for every pair of a
+// level's objects that stand near each other, each frame.
+inline bool BoxesOverlap(int32_t ax, int32_t ay, uint8_t abx, uint8_t aby, int32_t bx, int32_t by, uint8_t bbx,
+                         uint8_t bby) {
   // 64-bit: positions may lie anywhere in the int range.
-  const int64_t dx = std::llabs(int64_t{a.X} - b.X);
-  const int64_t ca = int64_t{a.Y} - a.BlockY / 2;
-  const int64_t cb = int64_t{b.Y} - b.BlockY / 2;
-  return dx < a.BlockX + b.BlockX && std::llabs(ca - cb) < (a.BlockY + b.BlockY) / 2;
+  const int64_t dx = std::llabs(int64_t{ax} - bx);
+  const int64_t ca = int64_t{ay} - aby / 2;
+  const int64_t cb = int64_t{by} - bby / 2;
+  return dx < abx + bbx && std::llabs(ca - cb) < (aby + bby) / 2;
+}
+
+// Do the boxes of a and b overlap, on their integer positions?
+inline bool ObjectsOverlap(const TPhysicsObject& a, const TPhysicsObject& b) {
+  return BoxesOverlap(a.X, a.Y, a.BlockX, a.BlockY, b.X, b.Y, b.BlockX, b.BlockY);
 }
