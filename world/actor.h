@@ -25,7 +25,9 @@ class TActor : public TPhysicsObject {
   virtual void SetMap(TLevelMap* map);
   virtual void SetSnd(TNoiseMaker* snd);
   virtual void PlaySnd(const TSoundPtr& sound) = 0;
-  // The reaction to an overlapping object, from the level loop's collision pass.
+  // The reaction to an overlapping object, from the level loop's collision
+  // pass. It may move this actor and `other` and add or remove objects; the
+  // pass sees no other object move.
   virtual void CollideWith(TPhysicsObject& other) = 0;
   virtual void Hurt(int amount) = 0;
   // 0 .. n - 1 from the actor's and the camera's positions alone.

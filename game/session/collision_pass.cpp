@@ -1,66 +1,49 @@
 #include "game/session/collision_pass.h"
 
-#include <unordered_set>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "game/session/crowd_index.h"
 #include "world/actor.h"
 #include "world/object_list.h"
 
 namespace {
 
-// The list's order when it was last looked at, with each object's physics
-// part (null for the others). The inner walk runs over this copy, which is
-// exact as long as the list's version has not moved.
-struct TOrder {
-  std::vector<TLevelObject*> Objects;
-  std::vector<TPhysicsObject*> Physics;
-  std::uint64_t Version = 0;
-
-  void Take(TObjectList& list) {
-    Objects.clear();
-    Physics.clear();
-    list.ForEach([this](const std::shared_ptr<TLevelObject>& o) {
-      Objects.push_back(o.get());
-      Physics.push_back(dynamic_cast<TPhysicsObject*>(o.get()));
-    });
-    Version = list.Version();
-  }
-};
-
-// The list changed while the inner walk stood at index `at` of the order:
-// takes the list's new order and returns where the walk goes on. Objects of
-// the old order up to `at` are behind the walk; objects new to the list
-// before any of them were put in front and are not visited.
-size_t Resume(TOrder& order, size_t at, TObjectList& list) {
-  const std::unordered_set<TLevelObject*> behind(order.Objects.begin(), order.Objects.begin() + at + 1);
-  const std::unordered_set<TLevelObject*> ahead(order.Objects.begin() + at + 1, order.Objects.end());
-  order.Take(list);
-  bool passedOld = false;
-  for (size_t k = 0; k < order.Objects.size(); ++k) {
-    TLevelObject* o = order.Objects[k];
-    if (behind.count(o)) {
-      passedOld = true;
-      continue;
+// One actor against the objects after it in list order that it overlaps.
+// After a contact that changed the crowd the rest of the walk is asked anew;
+// the list's version tells whether an object may have been removed since.
+void Meet(TObjectList& list, TCrowdIndex& crowd, std::size_t a, std::vector<std::size_t>& met) {
+  TActor& actor = *crowd.Item(a).Actor;
+  int64_t at = std::numeric_limits<int64_t>::min();
+  crowd.Overlapping(a, at, met);
+  uint64_t asked = list.Version();
+  std::size_t k = 0;
+  while (k < met.size()) {
+    const TCrowdIndex::TItem& other = crowd.Item(met[k++]);
+    if (asked != list.Version() && other.Entry->Removed) continue;
+    at = other.Key;
+    actor.CollideWith(*other.Object);
+    if (crowd.Refresh(a, met[k - 1])) {
+      crowd.Overlapping(a, at, met);
+      asked = list.Version();
+      k = 0;
     }
-    if (ahead.count(o) || passedOld) return k;
   }
-  return order.Objects.size();
 }
 
 }  // namespace
 
 void CollisionPass(TObjectList& list) {
-  TOrder order;
-  order.Take(list);
-  list.ForEach([&](const std::shared_ptr<TLevelObject>& a) {
-    auto* actor = dynamic_cast<TActor*>(a.get());
-    if (!actor) return;
-    if (order.Version != list.Version()) order.Take(list);
-    for (size_t i = 0; i < order.Objects.size(); ++i) {
-      TPhysicsObject* other = order.Physics[i];
-      if (!other || other == actor || !ObjectsOverlap(*actor, *other)) continue;
-      actor->CollideWith(*other);
-      if (order.Version != list.Version()) i = Resume(order, i, list) - 1;
-    }
-  });
+  const TObjectList::TPassHold hold(list);
+  TCrowdIndex crowd(list);
+  std::vector<std::size_t> met;
+  // The outer walk goes by key as the list's own walk does: what is appended
+  // comes later, what is put in front lies behind it.
+  int64_t at = std::numeric_limits<int64_t>::min();
+  for (std::size_t i = 0; i < crowd.Count(); ++i) {
+    if (crowd.Item(i).Key < at) continue;
+    at = crowd.Item(i).Key;
+    if (crowd.Item(i).Actor && !crowd.Item(i).Entry->Removed) Meet(list, crowd, i, met);
+  }
 }
