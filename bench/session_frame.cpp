@@ -45,6 +45,7 @@ constexpr int kCrowds[] = {30, 120, 250, 480, 1000};
 constexpr int kLogicFrames = 500;
 constexpr int kSnowFrames = 2000;
 constexpr int kSnowRows = 200;
+constexpr int kFlatWidth = 400;
 constexpr int kDrawFrames = 60;
 constexpr int kRounds = 3;
 constexpr int kLoopFrames = 5000;
@@ -73,7 +74,8 @@ class TWalker : public TAIActor {
   }
   void LoadSounds() override {}
   void LoadSprites() override { Pic = ResMan->GetAnimImage("Data/Graphics/Actors/slug.png", 24, 24, 0, 8); }
-  void CollideWith(TPhysicsObject&) override {}
+  void CollideWith(TPhysicsObject&) override { ++Contacts; }
+  static inline long Contacts = 0;  // calls, for the figures
   void Hurt(int) override {}
   void Act() override {
     if ((Direction == 1 && BlockedRight()) || (Direction == 0 && BlockedLeft())) Turn();
@@ -209,7 +211,7 @@ bool LayerFrames(TGame& g, TRenderer& rend, int w, int h, std::vector<double>& s
 
 
 // The walkers stand in a crowd around the hero, on and near the screen.
-void AddWalkers(TGame& g, int count) {
+void AddCrowd(TGame& g, int count) {
   const int hx = g.Player->GetPosX(), hy = g.Player->GetPosY();
   for (int i = 0; i < count; ++i) {
     auto w = std::make_shared<TWalker>();
@@ -224,32 +226,76 @@ void AddWalkers(TGame& g, int count) {
   }
 }
 
+// The walkers stand on the floor of the flat level, evenly spread from wall
+// to wall.
+void AddRow(TGame& g, int count) {
+  const int left = 3 * 16, right = (g.Map->MapWidth - 3) * 16;
+  for (int i = 0; i < count; ++i) {
+    auto w = std::make_shared<TWalker>();
+    w->Init(g.Map.get(), g.Snd, g.Cam.get(), g.ResMan, g.ActorList.get());
+    w->LoadSprites();
+    w->X = left + int(int64_t{right - left} * i / count);
+    w->Y = g.Player->GetPosY();
+    w->Direction = i % 2;
+    w->Action = 1;
+    w->Prep();
+    g.ActorList->InsertFront(w);
+  }
+}
+
 struct TLogic {
   double ToCollisions = 0;  // us per frame: input, the hero's reaction, the collision pass
+  double Pass = 0;          // us per frame: the collision pass alone
+  double PlainPass = 0;     // us per frame: the pair-by-pair pass on the same crowd
   double Rest = 0;          // us per frame: camera, decisions, updates, tile animation
 };
 
+// Every actor against every physics object, in list order, over a copy of
+// the list: the pass as it was, for comparison. The walkers' contacts change
+// nothing, so both passes can run on the same frame.
+void PlainPass(TObjectList& list) {
+  std::vector<TPhysicsObject*> physics;
+  list.ForEach([&](const std::shared_ptr<TLevelObject>& o) {
+    if (auto* p = dynamic_cast<TPhysicsObject*>(o.get())) physics.push_back(p);
+  });
+  for (TPhysicsObject* a : physics) {
+    auto* actor = dynamic_cast<TActor*>(a);
+    if (!actor) continue;
+    for (TPhysicsObject* other : physics)
+      if (other != a && ObjectsOverlap(*actor, *other)) actor->CollideWith(*other);
+  }
+}
+
 // The steps of a frame from the input to the collisions, then the rest of the
-// simulation.
-TLogic RunLogic(TGame& g, int frames) {
-  TLogic t;
+// simulation; the median frame of each, so that other work on the machine
+// weighs little.
+TLogic RunLogic(TGame& g, int frames, bool plainToo = false) {
+  std::vector<double> toCollisions, pass, plain, rest;
   for (int f = 0; f < frames; ++f) {
     const double t0 = ThreadMs();
     ActOnInput(*g.Player, g.GetPlayerInput());
-    g.CheckCollisions();
     const double t1 = ThreadMs();
+    g.CheckCollisions();
+    const double t2 = ThreadMs();
     g.Cam->Update();
     g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) {
       if (auto* ai = dynamic_cast<TAIActor*>(o.get())) ai->Act();
     });
     g.ActorList->ForEach([](const std::shared_ptr<TLevelObject>& o) { o->Update(); });
     g.Map->FTileSet->Animate();
-    t.ToCollisions += t1 - t0;
-    t.Rest += ThreadMs() - t1;
+    const double t3 = ThreadMs();
+    if (plainToo) {
+      const long contacts = TWalker::Contacts;
+      PlainPass(*g.ActorList);
+      plain.push_back(ThreadMs() - t3);
+      TWalker::Contacts = contacts;
+    }
+    toCollisions.push_back(t2 - t0);
+    pass.push_back(t2 - t1);
+    rest.push_back(t3 - t2);
   }
-  t.ToCollisions *= 1000.0 / frames;
-  t.Rest *= 1000.0 / frames;
-  return t;
+  return {Median(toCollisions) * 1000, Median(pass) * 1000, plainToo ? Median(plain) * 1000 : -1,
+          Median(rest) * 1000};
 }
 
 // The first level stretched to kSnowRows rows: its cells at the top, air
@@ -268,6 +314,21 @@ bool WriteTallLevel(const std::string& path) {
       level->InfoLayer[x][y] = glade.InfoLayer[x][y];
     }
   level->SaveLevel(path, LAYER_ALL);
+  return GetFileType(path) == 1;
+}
+
+// A flat level of kFlatWidth x 20 cells in the first level's tiles: a floor
+// of three rows, walls of two columns, the hero in the middle.
+bool WriteFlatLevel(const TGame& g, const std::string& path) {
+  TLevel level = *g.Map;
+  const int hx = g.Player->X / 16, hy = g.Player->Y / 16;
+  const int32_t ground = g.Map->LevelMap[hx][hy + 1], hero = g.Map->InfoLayer[hx][hy];
+  level.SetSize(kFlatWidth, 20);
+  for (int x = 0; x < kFlatWidth; ++x)
+    for (int y = 0; y < 20; ++y)
+      if (y >= 17 || x < 2 || x >= kFlatWidth - 2) level.LevelMap[x][y] = ground;
+  level.InfoLayer[kFlatWidth / 2][16] = hero;
+  level.SaveLevel(path, LAYER_ALL);
   return GetFileType(path) == 1;
 }
 
@@ -301,19 +362,35 @@ int main() {
   auto snd = TNoiseMaker::Create();
   auto game = TGame::Create(&settings, rend.get(), resman.get(), snd.get());
   TGame& g = *game;
-  // Logic for growing crowds, each in a freshly loaded level.
-  std::vector<double> crowdUs;
-  for (int walkers : kCrowds) {
-    if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
-    AddWalkers(g, walkers);
-    g.FixCamera();
-    const size_t count = g.ActorList->Count();
-    const TLogic t = RunLogic(g, kLogicFrames);
-    crowdUs.push_back(t.ToCollisions);
-    std::printf("%4d walkers (%zu objects): input to collisions %8.1f us/frame, the rest %7.1f us/frame\n", walkers,
-                count, t.ToCollisions, t.Rest);
+  // Logic for growing crowds, each in a freshly loaded level: spread on a
+  // flat level, as a level author places them, and piled up around the hero
+  // of the first level, where most of them overlap most others.
+  if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
+  const std::string flat = "bench_flat.map";
+  if (!WriteFlatLevel(g, flat)) return 1;
+  for (bool piled : {false, true}) {
+    std::vector<double> crowdUs, plainUs;
+    for (int walkers : kCrowds) {
+      if (!g.LoadLevel(piled ? "Data/Levels/glade.map" : flat, true, false, false, SKILL_NORMAL, "")) return 1;
+      g.Gamestate->GodMode = 1;  // the hero stays among them
+      if (piled) AddCrowd(g, walkers);
+      else AddRow(g, walkers);
+      g.FixCamera();
+      const size_t count = g.ActorList->Count();
+      TWalker::Contacts = 0;
+      const int frames = piled ? kLogicFrames / 5 : kLogicFrames;
+      const TLogic t = RunLogic(g, frames, true);
+      crowdUs.push_back(t.ToCollisions);
+      plainUs.push_back(t.PlainPass);
+      std::printf("%s %4d walkers (%4zu objects, %6ld contacts a frame): input to collisions %7.1f us/frame (the "
+                  "pass %7.1f, pair by pair %7.1f), the rest %6.1f us/frame\n",
+                  piled ? "piled" : "flat ", walkers, count, TWalker::Contacts / frames, t.ToCollisions, t.Pass,
+                  t.PlainPass, t.Rest);
+    }
+    std::printf("%s at 1000 walkers: input to collisions %.2f times the cost at 250, pair by pair %.2f times\n",
+                piled ? "piled" : "flat ", crowdUs[4] / crowdUs[2], plainUs[4] / plainUs[2]);
   }
-  std::printf("input to collisions at 1000 walkers: %.2f times the cost at 250\n", crowdUs[4] / crowdUs[2]);
+  std::remove(flat.c_str());
 
   // Snow in a tall level: the flakes alive after kSnowFrames frames and the
   // logic of the frames that follow.
@@ -327,14 +404,15 @@ int main() {
   g.FixCamera();
   RunLogic(g, kSnowFrames);
   const int flakes = CountFlakes(g);
-  const TLogic snow = RunLogic(g, 100);
-  std::printf("snow, %d rows, view at y %d: %d flakes after %d frames; input to collisions %.1f us/frame, the rest "
-              "%.1f us/frame\n",
-              g.Map->MapHeight, g.Cam->Y, flakes, kSnowFrames, snow.ToCollisions, snow.Rest);
+  const TLogic snow = RunLogic(g, 100, true);
+  std::printf("snow, %d rows, view at y %d: %d flakes after %d frames; input to collisions %.1f us/frame (the pass "
+              "%.1f, pair by pair %.1f), the rest %.1f us/frame\n",
+              g.Map->MapHeight, g.Cam->Y, flakes, kSnowFrames, snow.ToCollisions, snow.Pass, snow.PlainPass,
+              snow.Rest);
 
   // The crowd the drawing is measured with.
   if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
-  AddWalkers(g, kWalkers);
+  AddCrowd(g, kWalkers);
   const size_t objects = g.ActorList->Count();
   g.FixCamera();
   RunLogic(g, kLogicFrames);
