@@ -45,7 +45,8 @@ constexpr int kCrowds[] = {30, 120, 250, 480, 1000};
 constexpr int kLogicFrames = 500;
 constexpr int kSnowFrames = 2000;
 constexpr int kSnowRows = 200;
-constexpr int kFlatWidth = 400;
+// The flat level is as crowded at every size as 1,000 walkers on 400 cells.
+constexpr int FlatWidth(int walkers) { return 16 + walkers * 2 / 5; }
 constexpr int kDrawFrames = 60;
 constexpr int kRounds = 3;
 constexpr int kLoopFrames = 5000;
@@ -317,17 +318,17 @@ bool WriteTallLevel(const std::string& path) {
   return GetFileType(path) == 1;
 }
 
-// A flat level of kFlatWidth x 20 cells in the first level's tiles: a floor
-// of three rows, walls of two columns, the hero in the middle.
-bool WriteFlatLevel(const TGame& g, const std::string& path) {
-  TLevel level = *g.Map;
-  const int hx = g.Player->X / 16, hy = g.Player->Y / 16;
-  const int32_t ground = g.Map->LevelMap[hx][hy + 1], hero = g.Map->InfoLayer[hx][hy];
-  level.SetSize(kFlatWidth, 20);
-  for (int x = 0; x < kFlatWidth; ++x)
+// A flat level `width` x 20 cells in the first level's tiles: a floor of
+// three rows, walls of two columns, the hero in the middle.
+bool WriteFlatLevel(const TLevel& glade, int heroX, int heroY, int width, const std::string& path) {
+  TLevel level = glade;
+  const int hx = heroX / 16, hy = heroY / 16;
+  const int32_t ground = glade.LevelMap[hx][hy + 1], hero = glade.InfoLayer[hx][hy];
+  level.SetSize(width, 20);
+  for (int x = 0; x < width; ++x)
     for (int y = 0; y < 20; ++y)
-      if (y >= 17 || x < 2 || x >= kFlatWidth - 2) level.LevelMap[x][y] = ground;
-  level.InfoLayer[kFlatWidth / 2][16] = hero;
+      if (y >= 17 || x < 2 || x >= width - 2) level.LevelMap[x][y] = ground;
+  level.InfoLayer[width / 2][16] = hero;
   level.SaveLevel(path, LAYER_ALL);
   return GetFileType(path) == 1;
 }
@@ -366,11 +367,13 @@ int main() {
   // flat level, as a level author places them, and piled up around the hero
   // of the first level, where most of them overlap most others.
   if (!g.LoadLevel("Data/Levels/glade.map", true, false, false, SKILL_NORMAL, "")) return 1;
+  const TLevel glade = *g.Map;
+  const int gladeX = g.Player->X, gladeY = g.Player->Y;
   const std::string flat = "bench_flat.map";
-  if (!WriteFlatLevel(g, flat)) return 1;
   for (bool piled : {false, true}) {
     std::vector<double> crowdUs, plainUs;
     for (int walkers : kCrowds) {
+      if (!piled && !WriteFlatLevel(glade, gladeX, gladeY, FlatWidth(walkers), flat)) return 1;
       if (!g.LoadLevel(piled ? "Data/Levels/glade.map" : flat, true, false, false, SKILL_NORMAL, "")) return 1;
       g.Gamestate->GodMode = 1;  // the hero stays among them
       if (piled) AddCrowd(g, walkers);
@@ -382,10 +385,10 @@ int main() {
       const TLogic t = RunLogic(g, frames, true);
       crowdUs.push_back(t.ToCollisions);
       plainUs.push_back(t.PlainPass);
-      std::printf("%s %4d walkers (%4zu objects, %6ld contacts a frame): input to collisions %7.1f us/frame (the "
-                  "pass %7.1f, pair by pair %7.1f), the rest %6.1f us/frame\n",
-                  piled ? "piled" : "flat ", walkers, count, TWalker::Contacts / frames, t.ToCollisions, t.Pass,
-                  t.PlainPass, t.Rest);
+      std::printf("%s %4d walkers (%4zu objects, %3d cells wide, %6ld contacts a frame): input to collisions "
+                  "%7.1f us/frame (the pass %7.1f, pair by pair %7.1f), the rest %6.1f us/frame\n",
+                  piled ? "piled" : "flat ", walkers, count, g.Map->MapWidth, TWalker::Contacts / frames,
+                  t.ToCollisions, t.Pass, t.PlainPass, t.Rest);
     }
     std::printf("%s at 1000 walkers: input to collisions %.2f times the cost at 250, pair by pair %.2f times\n",
                 piled ? "piled" : "flat ", crowdUs[4] / crowdUs[2], plainUs[4] / plainUs[2]);

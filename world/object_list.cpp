@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "world/physics_object.h"
+
 void TObjectList::Add(TObjectRef object) {
   if (!object) return;
-  Entries.push_back(TEntry{std::move(object), ++BackKey});
+  TPhysicsObject* physics = dynamic_cast<TPhysicsObject*>(object.get());
+  Entries.push_back(TEntry{std::move(object), ++BackKey, physics});
   ++Live;
   ++Changes;
 }
 
 void TObjectList::InsertFront(TObjectRef object) {
   if (!object) return;
-  Entries.push_front(TEntry{std::move(object), --FrontKey});
+  TPhysicsObject* physics = dynamic_cast<TPhysicsObject*>(object.get());
+  Entries.push_front(TEntry{std::move(object), --FrontKey, physics});
   ++Live;
   ++Changes;
 }

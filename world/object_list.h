@@ -16,6 +16,7 @@
 #include <memory>
 
 class TLevelObject;
+class TPhysicsObject;
 
 class TObjectList {
  public:
@@ -24,6 +25,9 @@ class TObjectList {
   struct TEntry {
     TObjectRef Object;
     std::int64_t Key = 0;
+    // The object as a physics object, or null: asked once, not by every
+    // collision pass for every snow flake.
+    TPhysicsObject* Physics = nullptr;
     bool Removed = false;
   };
 

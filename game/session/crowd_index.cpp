@@ -33,7 +33,7 @@ TCrowdIndex::TCrowdIndex(TObjectList& list) : List(list), Version(list.Version()
 }
 
 void TCrowdIndex::Join(const TObjectList::TEntry& entry) {
-  auto* object = dynamic_cast<TPhysicsObject*>(entry.Object.get());
+  TPhysicsObject* object = entry.Physics;
   if (!object) return;
   Items.push_back(TItem{&entry, object, dynamic_cast<TActor*>(object), entry.Key, BoxOf(*object)});
 }
