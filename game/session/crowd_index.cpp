@@ -88,8 +88,8 @@ void TCrowdIndex::Overlapping(std::size_t actor, int64_t after, std::vector<std:
     out.clear();
     for (std::size_t i = 0; i < Items.size(); ++i) {
       const TItem& b = Items[i];
-      if (Wanted(b, object, after) &&
-          BoxesOverlap(a.X, a.Y, a.BlockX, a.BlockY, b.Box.X, b.Box.Y, b.Box.BlockX, b.Box.BlockY))
+      if (BoxesOverlap(a.X, a.Y, a.BlockX, a.BlockY, b.Box.X, b.Box.Y, b.Box.BlockX, b.Box.BlockY) &&
+          Wanted(b, object, after))
         out.push_back(i);
     }
     if (!KeysFollowIndex) InKeyOrder(out);
