@@ -31,8 +31,8 @@
 #include "platform/pixmap.h"
 #include "platform/testing.h"
 #include "world/ai_actor.h"
-#include "world/effects/snow.h"
 #include "world/camera.h"
+#include "world/effects/snow.h"
 #include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/object_list.h"
@@ -335,7 +335,8 @@ bool WriteFlatLevel(const TLevel& glade, int heroX, int heroY, int width, const 
 
 int CountFlakes(TGame& g) {
   int n = 0;
-  g.ActorList->ForEach([&](const std::shared_ptr<TLevelObject>& o) { n += dynamic_cast<TSnowFlake*>(o.get()) != nullptr; });
+  g.ActorList->ForEach(
+      [&](const std::shared_ptr<TLevelObject>& o) { n += dynamic_cast<TSnowFlake*>(o.get()) != nullptr; });
   return n;
 }
 

@@ -76,8 +76,8 @@ class TCrowdIndex {
   std::vector<TItem> Items;
   std::vector<TSpot> ByX;
   std::vector<std::size_t> LooseItems;
-  uint8_t WidestX = 0;  // the largest BlockX in ByX
-  bool HasTwins = false;  // an object stands in the list more than once
+  uint8_t WidestX = 0;          // the largest BlockX in ByX
+  bool HasTwins = false;        // an object stands in the list more than once
   bool KeysFollowIndex = true;  // no physics object was put in front during the pass
   bool MayHaveRemoved = false;  // the list changed since the index was made
   std::vector<uint64_t> SortKeys;

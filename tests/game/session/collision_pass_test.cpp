@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/world/test_objects.h"

@@ -74,7 +74,7 @@ void CrowdEpisode(const TScratchDir& dir) {
   int placed = 0;
   for (int s : kShelves)
     for (int x = 3; x < kWidth - 3 && placed < kWubblets; ++x, ++placed) level.InfoLayer[x][s - 1] = 10;
-  level.InfoLayer[6][16] = 2;   // the hero, in the corridor under the shelves
+  level.InfoLayer[6][16] = 2;    // the hero, in the corridor under the shelves
   level.InfoLayer[13][16] = 50;  // the red gem
   level.LevelMap[18][16] = tile[kRedSocket];
   level.SaveLevel(dir.File("Data/Levels/glade.map"), 15);
