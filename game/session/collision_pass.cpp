@@ -10,23 +10,35 @@
 
 namespace {
 
-// One actor against the objects after it in list order that it overlaps.
-// After a contact that changed the crowd the rest of the walk is asked anew;
-// the list's version tells whether an object may have been removed since.
-void Meet(TObjectList& list, TCrowdIndex& crowd, std::size_t a, std::vector<std::size_t>& met) {
+// One actor against every item after key `at`, in the items' order, as the
+// pair-by-pair loop goes: for a crowd piled up. Items put in front during
+// the walk lie behind `at`; those appended come last.
+void MeetAll(TCrowdIndex& crowd, std::size_t a, int64_t at) {
   TActor& actor = *crowd.Item(a).Actor;
-  int64_t at = std::numeric_limits<int64_t>::min();
-  crowd.Overlapping(a, at, met);
-  uint64_t asked = list.Version();
-  std::size_t k = 0;
-  while (k < met.size()) {
-    const TCrowdIndex::TItem& other = crowd.Item(met[k++]);
-    if (asked != list.Version() && other.Entry->Removed) continue;
+  for (std::size_t i = 0; i < crowd.Count(); ++i) {
+    const TCrowdIndex::TItem& other = crowd.Item(i);
+    if (other.Key <= at || other.Object == &actor || !ObjectsOverlap(actor, *other.Object) || crowd.Removed(i))
+      continue;
     at = other.Key;
     actor.CollideWith(*other.Object);
-    if (crowd.Refresh(a, met[k - 1])) {
-      crowd.Overlapping(a, at, met);
-      asked = list.Version();
+    crowd.Refresh(a, i);  // for the actors after this one
+  }
+}
+
+// One actor against the objects after it in list order that it overlaps.
+// After a contact that changed the crowd the rest of the walk is asked anew.
+void Meet(TCrowdIndex& crowd, std::size_t a, std::vector<std::size_t>& met) {
+  TActor& actor = *crowd.Item(a).Actor;
+  int64_t at = std::numeric_limits<int64_t>::min();
+  if (!crowd.Overlapping(a, at, met)) return MeetAll(crowd, a, at);
+  std::size_t k = 0;
+  while (k < met.size()) {
+    const std::size_t b = met[k++];
+    if (crowd.Removed(b)) continue;
+    at = crowd.Item(b).Key;
+    actor.CollideWith(*crowd.Item(b).Object);
+    if (crowd.Refresh(a, b)) {
+      if (!crowd.Overlapping(a, at, met)) return MeetAll(crowd, a, at);
       k = 0;
     }
   }
@@ -44,6 +56,6 @@ void CollisionPass(TObjectList& list) {
   for (std::size_t i = 0; i < crowd.Count(); ++i) {
     if (crowd.Item(i).Key < at) continue;
     at = crowd.Item(i).Key;
-    if (crowd.Item(i).Actor && !crowd.Item(i).Entry->Removed) Meet(list, crowd, i, met);
+    if (crowd.Item(i).Actor && !crowd.Item(i).Entry->Removed) Meet(crowd, i, met);
   }
 }

@@ -61,7 +61,7 @@ void TCrowdIndex::Sort() {
   LooseItems.clear();
 }
 
-void TCrowdIndex::Overlapping(std::size_t actor, int64_t after, std::vector<std::size_t>& out) const {
+bool TCrowdIndex::Overlapping(std::size_t actor, int64_t after, std::vector<std::size_t>& out) const {
   out.clear();
   const TPhysicsObject& object = *Items[actor].Object;
   const TBox a = BoxOf(object);
@@ -79,28 +79,23 @@ void TCrowdIndex::Overlapping(std::size_t actor, int64_t after, std::vector<std:
     if (MayHaveRemoved && Items[s.Item].Entry->Removed) return;
     out.push_back(s.Item);
   };
-  // In a crowd piled up the walk along x would pass most of the items: they
-  // are then taken in their own order, which needs no sorting.
-  const std::size_t most = 16 + Items.size() / 4;
+  // In a crowd piled up the walk along x would pass most of the items. The
+  // caller's walk over all items goes by their order, which is the list's
+  // only while nothing physical was put in front.
+  const std::size_t most = KeysFollowIndex ? 16 + Items.size() / 4 : std::numeric_limits<std::size_t>::max();
   std::size_t seen = 0;
   for (std::size_t r = start; r-- > 0 && ByX[r].Box.X > lo && ++seen < most;) consider(ByX[r]);
   for (std::size_t r = start; r < ByX.size() && ByX[r].Box.X < hi && ++seen < most; ++r) consider(ByX[r]);
   if (seen >= most) {
     out.clear();
-    for (std::size_t i = 0; i < Items.size(); ++i) {
-      const TItem& b = Items[i];
-      if (BoxesOverlap(a.X, a.Y, a.BlockX, a.BlockY, b.Box.X, b.Box.Y, b.Box.BlockX, b.Box.BlockY) &&
-          Wanted(b, object, after))
-        out.push_back(i);
-    }
-    if (!KeysFollowIndex) InKeyOrder(out);
-    return;
+    return false;
   }
   for (std::size_t i : LooseItems) {
     const TItem& b = Items[i];
     if (Wanted(b, object, after) && ObjectsOverlap(object, *b.Object)) out.push_back(i);
   }
   InKeyOrder(out);
+  return true;
 }
 
 void TCrowdIndex::InKeyOrder(std::vector<std::size_t>& items) const {

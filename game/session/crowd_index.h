@@ -37,10 +37,14 @@ class TCrowdIndex {
   // that came during the pass (those put in front have smaller keys).
   std::size_t Count() const { return Items.size(); }
   const TItem& Item(std::size_t i) const { return Items[i]; }
+  // Has item i left the list? Asks the list only once it changed.
+  bool Removed(std::size_t i) const { return MayHaveRemoved && Items[i].Entry->Removed; }
 
   // The items after key `after` that are not removed, are not the actor of
-  // item `actor` and overlap it now, by key.
-  void Overlapping(std::size_t actor, int64_t after, std::vector<std::size_t>& out) const;
+  // item `actor` and overlap it now, by key. False, with nothing listed, when
+  // most of the crowd stands that close: the caller then walks all items in
+  // their order, which is then the list's for every item after `after`.
+  bool Overlapping(std::size_t actor, int64_t after, std::vector<std::size_t>& out) const;
 
   // After a contact: takes in what the list gained and the boxes of the two
   // objects of the contact. True when anything the index answers from changed.
