@@ -1,11 +1,12 @@
-// Benchmark: one frame of play of the sample episode's first level with
-// walking actors around the hero, on the software renderer (headless).
-// Prints the logic of a frame (input to collisions, and the rest of the
-// simulation) for crowds of 30 to 1,000 walkers, the snow of the Christmas
-// mode in a tall level after 2,000 frames, the drawing of a frame at 640 x 480
-// and 1280 x 960 (120 walkers) against the same draw list replayed straight
-// through SDL, and the frames per second of the whole level loop. Run by hand
-// from anywhere: it plays build/Data.
+// Benchmark: frames of play of the sample episode's tiles with walking
+// actors, on the software renderer (headless). Prints the logic of a frame
+// (input to collisions, the collision pass alone beside the pair-by-pair loop
+// on the same crowd, and the rest of the simulation) for crowds of 30 to 1,000
+// walkers, spread over a flat level and piled up in the first level; the snow
+// of the Christmas mode in a tall level after 2,000 frames; the drawing of a
+// frame at 640 x 480 and 1280 x 960 (120 walkers) against the same draw list
+// replayed straight through SDL; and the frames per second of the whole level
+// loop. Run by hand from anywhere: it plays build/Data.
 #include <SDL.h>
 
 #include <algorithm>
