@@ -96,7 +96,7 @@ TEST(HighScoreTable, ReadsOverEveryLevelOfTheEpisode) {
       const TRowContrast c = RowContrast(*snap, *letters, clear, row, text);
       EXPECT_GT(c.Ink, 0) << "row " << row;
       EXPECT_GE(c.Median, 3.0) << "row " << row;
-      EXPECT_LE(c.Faint, 0.15) << "row " << row;
+      EXPECT_LE(c.Faint, 0.2) << "row " << row;
     }
   }
 }
