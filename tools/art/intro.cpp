@@ -19,11 +19,32 @@ Canvas Word(Context& cx, const std::string& text, int w, int h, int sx, int sy, 
   return c;
 }
 
+// The engine intro lays its two halves at x 77 and x 121, so the left
+// picture's right 40 columns lie under the right one: "ZOLT" keeps to the
+// left, "ENGINE" to the right of that band, and the whole reads as one logo
+// centred on the screen, both words on one baseline.
+void DrawEngineLogo(Context& cx) {
+  constexpr int kLeftX = 77, kRightX = 121, kScreenW = 320, kGap = 10;
+  TextStyle big;
+  big.ScaleX = 3;
+  big.ScaleY = 5;
+  TextStyle small;
+  small.ScaleX = 2;
+  small.ScaleY = 3;
+  const int bigW = cx.Width("ZOLT", big), smallW = cx.Width("ENGINE", small);
+  const int start = (kScreenW - (bigW + kGap + smallW)) / 2;
+  const int base = 36 - 1;  // bottom ink row of both pictures
+  Canvas left(84, 36), right(123, 37);
+  cx.Text(left, start - kLeftX, base - TextHeight(big) + 1, "ZOLT", big);
+  cx.Text(right, start + bigW + kGap - kRightX, base - TextHeight(small) + 1, "ENGINE", small);
+  cx.SaveEmbedded("zolt.png", left, true);
+  cx.SaveEmbedded("engine.png", right, true);
+}
+
 }  // namespace
 
 void DrawIntroPictures(Context& cx) {
-  cx.SaveEmbedded("zolt.png", Word(cx, "ZOLT", 84, 36, 4, 4, 0), true);
-  cx.SaveEmbedded("engine.png", Word(cx, "ENGINE", 123, 37, 3, 5), true);
+  DrawEngineLogo(cx);
   cx.SaveEmbedded("intro_a.png", Word(cx, "ZOLT AND THE WUBB", 1635, 200, 16, 28), true);
   cx.SaveEmbedded("intro_b.png", Word(cx, "WARDEN", 631, 200, 16, 28), true);
 

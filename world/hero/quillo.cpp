@@ -23,6 +23,12 @@ void TQuillo::LoadSprites() {
   Pic = ResMan->GetAnimImage("Data/Graphics/Actors/Quillo.png", PicW, PicH, 0, Anims * 2);
 }
 
+int TQuillo::GetImageIndex() {
+  const int frame = TZolt::GetImageIndex();
+  if (frame >= 0 && frame < Anims * 2) return frame;
+  return Direction == 0 ? Anims : 0;
+}
+
 void TQuillo::CollideWith(TPhysicsObject& /*other*/) {}
 
 void TQuillo::Hurt(int /*amount*/) {}

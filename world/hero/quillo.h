@@ -1,7 +1,7 @@
 #pragma once
 // The hero double: a hero with its own small sheet that ignores the inputs,
 // cannot be hurt, takes part in no contact and never dies. It still stands,
-// falls, idles and collects the tiles its box covers.
+// falls and collects the tiles its box covers.
 #include "world/hero/zolt.h"
 
 class TQuillo : public TZolt {
@@ -10,9 +10,11 @@ class TQuillo : public TZolt {
 
   // Only the jump and fall sounds.
   void LoadSounds() override;
-  // 16 frames: row 0 facing right, row 1 facing left. The idle states choose
-  // frames beyond them, which draw nothing.
+  // 16 frames: row 0 facing right, row 1 facing left.
   void LoadSprites() override;
+  // A frame the hero's states choose beyond the sheet (placing a key gem)
+  // shows the standing one instead.
+  int GetImageIndex() override;
   void CollideWith(TPhysicsObject& other) override;
   void Hurt(int amount) override;
   bool IsDead() override;
@@ -20,4 +22,8 @@ class TQuillo : public TZolt {
   // Only the view moves; the picture stays.
   void LookUp() override;
   void LookDown() override;
+  // Its sheet has no shrug and no book, and with no input it would never
+  // close the book: left alone it just stands.
+  void Shrug() override {}
+  void ReadBook() override {}
 };

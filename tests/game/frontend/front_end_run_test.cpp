@@ -145,7 +145,9 @@ TEST_F(FrontEndRun, SavesIntoSlotsFromTheMenuAndASecondRunLoadsOne) {
                                                 "press 27\nwait 5\npress 89\nwait 5\n");
   EXPECT_EQ(second.ExitCode, 0);
   const std::string log = Log();
-  EXPECT_NE(log.find("Reading file \"Data/Levels/glade.map\""), std::string::npos);
+  const std::size_t loaded = log.find("SaveGame title is \"\"");
+  ASSERT_NE(loaded, std::string::npos);
+  EXPECT_NE(log.find("Starte Level-Loop", loaded), std::string::npos);
   EXPECT_NE(Dir.Read("loaded.png"), Dir.Read("menu.png"));
   EXPECT_EQ(LastLogLine(), "Terminating program...");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/config.h"
 #include "engine/renderer.h"
 #include "engine/settings.h"
@@ -49,12 +51,24 @@ TEST(EngineIntro, SkippedDrawsNothing) {
 TEST(EngineIntro, SlidesInForAScreenWidthShowsTheTextThenSpinsOut) {
   TShow s("wait 330\nsnap slid.png");
   EXPECT_EQ(s.Frames([&] { s.Wrapper.PlayEngineIntro(false); }), 320 + 401 + 101);
-  // The logo halves meet: L ends where R begins, between x 77 and 121 + 123.
-  const TBox logo = BoxOfIn(LoadPixmap(s.Dir.File("slid.png")), 0xA80000);
+  // The logo halves meet between x 77 and 121 + 123, centred on the screen.
+  const std::shared_ptr<TPixmap> slid = LoadPixmap(s.Dir.File("slid.png"));
+  const TBox logo = BoxOfIn(slid, 0xA80000);
   EXPECT_GE(logo.X0, 77 * 2);
-  EXPECT_LT(logo.X0, 90 * 2);
   EXPECT_LT(logo.X1, (121 + 123) * 2);
-  EXPECT_GT(logo.X1, 230 * 2);
+  EXPECT_NEAR(logo.X0 + logo.X1, 320 * 2, 4);
+  // Drawn additively, ink of one half over the other would show brighter red.
+  EXPECT_EQ(BoxOfIn(slid, 0xFF0000), TBox{});
+  // The two words stand apart: a gap of at least 8 pixels between them, wider
+  // than any gap between letters.
+  int widest = 0, run = 0;
+  for (int x = logo.X0; x <= logo.X1; ++x) {
+    bool ink = false;
+    for (int y = logo.Y0; y <= logo.Y1 && !ink; ++y) ink = (slid->ReadPixel(x, y) & 0xFFFFFF) == 0xA80000;
+    run = ink ? 0 : run + 1;
+    widest = std::max(widest, run);
+  }
+  EXPECT_GE(widest, 8 * 2);
   EXPECT_EQ(GetRotation(), 0.0f);
 }
 

@@ -13,9 +13,9 @@
 namespace {
 
 // The sample episode's menu window (virtual pixels) and colours: text
-// palette 2, selected text 10, background 7.
+// palette 1, selected text 4, background 7.
 constexpr int kWinX = 75, kWinY = 69, kWinW = 159, kWinH = 101;
-constexpr uint32_t kText = 0x00A800, kSelected = 0x54FC54, kBack = 0xA8A8A8;
+constexpr uint32_t kText = 0x0000A8, kSelected = 0xA80000, kBack = 0xA8A8A8;
 
 // A virtual rectangle (inclusive) in the 640 x 480 snap.
 TBox Area(int x0, int y0, int x1, int y1) { return {2 * x0, 2 * y0, 2 * x1 + 1, 2 * y1 + 1}; }

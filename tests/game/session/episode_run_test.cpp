@@ -35,9 +35,17 @@ wait 14
 up 38
 press 32
 wait 60
-# glade: walk right over the spikes to the block
+# glade: after the red wubblet, hop onto the platform as it comes back, and from there over the spikes to the block
+wait 44
 down 39
-wait 190
+wait 100
+up 39
+down 162
+wait 20
+up 162
+wait 45
+down 39
+wait 13
 down 162
 wait 20
 up 162

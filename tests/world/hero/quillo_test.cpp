@@ -72,31 +72,24 @@ TEST(Quillo, PlacedInTheAirItFallsAndLands) {
   EXPECT_EQ(rig.Level->ZoltY, 159);
 }
 
-TEST(Quillo, ItsIdleStatesChooseFramesBeyondItsSheetAndStandAgain) {
-  TQuilloRig rig = OnGround();
-  rig.Frames(100);
-  EXPECT_EQ(rig.Hero->GetImageIndex(), 0);
-  rig.Hero->Direction = 0;
-  EXPECT_EQ(rig.Hero->GetImageIndex(), 8);
-  bool shrugged = false, read = false;
-  for (int i = 0; i < 2000; ++i) {
-    rig.Frame();
-    const int frame = rig.Hero->GetImageIndex();
-    if (rig.Hero->Action == ZOLT_SHRUG) {
-      shrugged = true;
-      ASSERT_GE(frame, 16) << i;
-    } else if (rig.Hero->Action == ZOLT_READ) {
-      read = true;
-      ASSERT_GE(frame, 16) << i;
-    } else {
-      ASSERT_LT(frame, 16) << i;
+// Left alone the hero shrugs and then reads until a key closes the book; the
+// double has neither in its sheet and gets no keys, so it just stands, in
+// both directions, for longer than the hero takes to reach the book.
+TEST(Quillo, LeftAloneItStandsInItsSheet) {
+  for (int direction : {1, 0}) {
+    TQuilloRig rig = OnGround();
+    rig.Hero->Direction = direction;
+    for (int i = 0; i < 3000; ++i) {
+      rig.Frame();
+      ASSERT_EQ(rig.Hero->Action, ZOLT_STAND) << i;
+      ASSERT_EQ(rig.Hero->GetImageIndex(), direction == 1 ? 0 : 8) << i;
     }
   }
-  EXPECT_TRUE(shrugged);
-  EXPECT_TRUE(read);
 }
 
-TEST(Quillo, AFrameBeyondTheSheetDrawsNothing) {
+// Placing a key gem chooses a frame beyond the 16 of the sheet: the double
+// shows its standing frame instead of nothing.
+TEST(Quillo, AFrameBeyondItsSheetShowsItStanding) {
   if (!std::filesystem::exists("Data/Graphics/Actors/Quillo.png")) GTEST_SKIP() << "no episode pictures";
   OpenTestScreen(320, 240);
   auto resMan = TRessourceManager::Create();
@@ -107,14 +100,15 @@ TEST(Quillo, AFrameBeyondTheSheetDrawsNothing) {
   ASSERT_EQ(ImageFrames(q.Pic), 16);
   EXPECT_NE(q.JumpSound, nullptr);
   EXPECT_EQ(q.ShootSound, nullptr);  // the other sounds are none
-  q.Action = ZOLT_SHRUG;
-  q.PicNum = 2 * q.Anims + 2;
-  DrawImage(q.Pic, 100, 100, q.GetImageIndex());
-  EXPECT_EQ(BoxNotOf(0x000000), TBox());
-  q.Action = ZOLT_STAND;
-  q.PicNum = 0;
-  DrawImage(q.Pic, 100, 100, q.GetImageIndex());
-  EXPECT_NE(BoxNotOf(0x000000), TBox());
+  for (int direction : {1, 0}) {
+    q.Direction = direction;
+    q.Action = ZOLT_KEYGEM;
+    q.PicNum = 3 * q.Anims;
+    EXPECT_EQ(q.GetImageIndex(), direction == 1 ? 0 : 8);
+    ClearScreen();
+    DrawImage(q.Pic, 100, 100, q.GetImageIndex());
+    EXPECT_NE(BoxNotOf(0x000000), TBox());
+  }
 }
 
 }  // namespace
