@@ -19,6 +19,12 @@ void ReadColumn(const TStreamPtr& s, std::vector<int32_t>& column) {
   }
 }
 
+int64_t LayerBytes(int32_t width, int32_t height, uint8_t mask) {
+  int64_t layers = 0;
+  for (int bit = 0; bit < 4; ++bit) layers += (mask >> bit) & 1;
+  return int64_t{width} * height * 4 * layers;
+}
+
 void WriteColumn(const TStreamPtr& s, const TLayer& layer, int32_t x, int32_t height) {
   std::vector<uint8_t> bytes(static_cast<std::size_t>(height) * 4, 0);
   if (x < static_cast<int32_t>(layer.size())) {
@@ -36,11 +42,12 @@ void WriteColumn(const TStreamPtr& s, const TLayer& layer, int32_t x, int32_t he
 void TLevel::SetSize(int32_t width, int32_t height) {
   MapWidth = width > 0 ? width : 0;
   MapHeight = height > 0 ? height : 0;
-  const TLayer zeros(static_cast<std::size_t>(MapWidth), std::vector<int32_t>(static_cast<std::size_t>(MapHeight), 0));
+  TLayer zeros(static_cast<std::size_t>(MapWidth), std::vector<int32_t>(static_cast<std::size_t>(MapHeight), 0));
+  // Four layers at most at any time: the largest level takes 256 MB.
   BackgroundMap = zeros;
   LevelMap = zeros;
   LevelOverMap = zeros;
-  InfoLayer = zeros;
+  InfoLayer = std::move(zeros);
 }
 
 int32_t TLevel::WriteLevel(const TStreamPtr& stream, uint8_t mask) const {
@@ -74,6 +81,9 @@ int32_t TLevel::ReadLevel(const TStreamPtr& stream) {
   const uint8_t scroll = ok ? s->ReadByte() : 0;
   ok = ok && ReadLengthString(s, music);
   ok = ok && IsSafeDataName(tileset) && IsSafeDataName(background) && IsSafeDataName(music);
+  // The layers are made only for a file that holds them: a few bytes must not
+  // claim a gigabyte. Layers left out of the mask take no bytes.
+  ok = ok && LayerBytes(width, height, mask) <= BytesLeft(s);
   if (!ok) {
     SetSize(0, 0);
     Title.clear(), Tileset.clear(), Background.clear(), Music.clear();

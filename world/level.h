@@ -46,8 +46,9 @@ class TLevel {
   int32_t WriteLevel(const TStreamPtr& stream, uint8_t mask) const;
   // The level block in the layout of StructVersion. Nothing for a null
   // stream. Returns 0; -1 when the block is damaged (a size outside
-  // 1..MAX_LEVEL_SIZE, a bad string length, a name leading out of "Data/"):
-  // the level is then empty (0 x 0).
+  // 1..MAX_LEVEL_SIZE, a bad string length, a name leading out of "Data/",
+  // fewer bytes left than the layers of its mask take): the level is then
+  // empty (0 x 0).
   int32_t ReadLevel(const TStreamPtr& stream);
   // Reads a level file; a file that cannot be opened ends the program through
   // the logging file loader, an unknown version or damaged content logs

@@ -1,11 +1,13 @@
 #include "world/level_object.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/embedded_data.h"
 #include "platform/stream.h"
 #include "resources/embedded.h"
 #include "world/object_list.h"
+#include "world/trunc_to_int.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ void TLevelObject::ReadState(const TStreamPtr& s) {
   X = s->ReadInt();
   Y = s->ReadInt();
   Timer = s->ReadInt();
+  // Drawing and the tile tests add sizes and the camera to the position.
+  if (std::abs(int64_t{X}) >= kFarthestPixel || std::abs(int64_t{Y}) >= kFarthestPixel) Damaged = true;
 }
 
 float TLevelObject::ReadRecordFloat(const TStreamPtr& s) {

@@ -21,8 +21,13 @@ void TPhysicsObject::ReadState(const TStreamPtr& s) {
   PosY = ReadRecordFloat(s);
   // Past 2^24 a float no longer changes by one pixel, and the loops that step
   // out of a wall pixel by pixel would never end.
-  constexpr float kFarthest = 16777216.0f;
+  constexpr float kFarthest = static_cast<float>(kFarthestPixel);
   if (std::fabs(PosX) >= kFarthest || std::fabs(PosY) >= kFarthest) MarkRecordDamaged();
+  // Faster than crossing the largest level in one frame: no object moves so,
+  // and one frame would carry it past the farthest pixel.
+  constexpr float kFastest = 65536.0f;
+  for (float v : {Gravity, CW, VelX, VelY})
+    if (std::fabs(v) > kFastest) MarkRecordDamaged();
 }
 
 void TPhysicsObject::WriteState(const TStreamPtr& s) {

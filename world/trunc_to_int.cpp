@@ -4,7 +4,8 @@
 
 int32_t TruncToInt(float value) {
   if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return INT32_MAX;
-  if (value <= -2147483648.0f) return INT32_MIN;
+  constexpr float kFarthest = static_cast<float>(kFarthestPixel);
+  if (value >= kFarthest) return kFarthestPixel;
+  if (value <= -kFarthest) return -kFarthestPixel;
   return static_cast<int32_t>(value);
 }

@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
 
-// A real number to an int toward zero, saturating instead of overflowing.
+// No position leaves +-2^24 pixels: past it a float no longer moves by one
+// pixel, and the sum of a few positions and sizes still fits in an int.
+constexpr int32_t kFarthestPixel = 1 << 24;
+
+// A real number to an int toward zero, held to +-kFarthestPixel; NaN gives 0.
 int32_t TruncToInt(float value);

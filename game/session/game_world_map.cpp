@@ -1,5 +1,7 @@
 // The flow between the world map and the levels: entering a level, coming
 // back with or without completing it, the next level, restarts and the exit.
+#include <limits>
+
 #include "engine/config.h"
 #include "engine/resources.h"
 #include "engine/settings.h"
@@ -61,7 +63,9 @@ int32_t TGame::ReturnToWorldMap(bool completed) {
 }
 
 int32_t TGame::NextLevel() {
-  LoadLevelNumber(Gamestate->MapOn + 1, false, false, true, SKILL_NORMAL);
+  // A record's level number may be the largest int: that level again.
+  const int32_t on = Gamestate->MapOn;
+  LoadLevelNumber(on < std::numeric_limits<int32_t>::max() ? on + 1 : on, false, false, true, SKILL_NORMAL);
   Gamestate->Player = Player;
   Gamestate->Keys = 0;
   StartLevelMusic();

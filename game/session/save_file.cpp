@@ -1,5 +1,7 @@
 #include "game/session/save_file.h"
 
+#include <cstdlib>
+
 #include "engine/config.h"
 #include "game/session/stored_path.h"
 #include "platform/filesystem.h"
@@ -8,6 +10,7 @@
 #include "world/level_map.h"
 #include "world/object_factory.h"
 #include "world/player.h"
+#include "world/trunc_to_int.h"
 
 namespace {
 
@@ -24,12 +27,16 @@ bool ReadSavedMap(const TRecordReaderPtr& r, TSavedLevel& level) {
   return true;
 }
 
-// The camera glides ScrollStep pixels a frame, one at a time.
+// The camera glides ScrollStep pixels a frame, one at a time; its position
+// and sizes are added to object positions every frame.
 bool ReadSavedCamera(const TRecordReaderPtr& r, TSavedLevel& level) {
   if (r->Left() < TCamera::kRecordBytes) return false;
   auto cam = std::make_shared<TCamera>();
   cam->ReadState(r);
   if (cam->ScrollStep < 0 || cam->ScrollStep > MAX_LEVEL_SIZE * GlobalConsts.TILE_WIDTH) return false;
+  for (int32_t v : {cam->X, cam->Y, cam->ScreenWidth, cam->ScreenHeight, cam->LevelWidth, cam->LevelHeight,
+                    cam->newX2, cam->newY2})
+    if (std::abs(int64_t{v}) >= kFarthestPixel) return false;
   level.Cam = cam;
   return true;
 }

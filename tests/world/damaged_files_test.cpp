@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tests/support/be_bytes.h"
+#include "tests/support/memory_bound.h"
 #include "world/level.h"
 #include "world/tile_set.h"
 
@@ -22,9 +23,9 @@ TBeBytes& TileRecord(TBeBytes& b, int32_t id, int32_t frame) {
 }
 
 TBeBytes LevelHead(int32_t w, int32_t h, const std::string& tileset = "ts", const std::string& bg = "bg",
-                   const std::string& music = "m") {
+                   const std::string& music = "m", uint8_t mask = 0) {
   TBeBytes b;
-  b.Int(4).Int(w).Int(h).Byte(0).Str("title").Str(tileset).Str(bg).Byte(0).Str(music);
+  b.Int(4).Int(w).Int(h).Byte(mask).Str("title").Str(tileset).Str(bg).Byte(0).Str(music);
   return b;
 }
 
@@ -108,10 +109,37 @@ TEST(DamagedFiles, LevelsAreRefusedCleanly) {
       {"music on a drive", [] { return LevelHead(2, 2, "ts", "bg", "C:music").Data; }, REFUSED},
       {"huge actor count", [] { return LevelHead(2, 2).Int(0).Int(0).Int(0x7FFFFFFF).Int(5).Int(1).Int(1).Data; },
        READ},
-      {"short file", [] { return TBeBytes().Int(4).Int(3).Int(3).Byte(15).Str("").Str("").Str("").Byte(0).Str("").Data; },
+      // The layers of the mask must be there; what follows them may be cut.
+      {"no layer bytes", [] { return TBeBytes().Int(4).Int(3).Int(3).Byte(15).Str("").Str("").Str("").Byte(0).Str("").Data; },
+       REFUSED},
+      {"largest size in 30 bytes",
+       [] { return TBeBytes().Int(4).Int(4096).Int(4096).Byte(15).Str("").Str("").Str("").Byte(0).Str("").Data; },
+       REFUSED},
+      {"last layer a byte short", [] { return TBeBytes().Raw(LevelHead(2, 3, "ts", "bg", "m", 10).Data).Raw(std::string(47, '\0')).Data; },
+       REFUSED},
+      {"two layers of the mask, nothing after them",
+       [] { return TBeBytes().Raw(LevelHead(2, 3, "ts", "bg", "m", 10).Data).Raw(std::string(48, '\0')).Data; }, READ},
+      {"largest size with no layers in its mask",
+       [] { return TBeBytes().Int(4).Int(4096).Int(4096).Byte(0).Str("").Str("").Str("").Byte(0).Str("").Data; },
        READ},
+      {"version 1: three layers without a mask byte",
+       [] { return TBeBytes().Int(1).Int(2).Int(1).Str("").Str("").Str("").Byte(0).Str("").Raw(std::string(24, '\1')).Data; },
+       READ},
+      {"version 1 a layer short",
+       [] { return TBeBytes().Int(1).Int(2).Int(1).Str("").Str("").Str("").Byte(0).Str("").Raw(std::string(16, '\1')).Data; },
+       REFUSED},
   };
   for (const TDamage& c : cases) EXPECT_EQ(ReadsLevel(c.Bytes()), c.Expect == READ) << c.Name;
+}
+
+// The largest size claimed by a header with nothing behind it would take
+// 256 MB of layers (and more while they are made); refused, it takes none.
+TEST(DamagedFiles, ALevelHeaderClaimingMoreThanItsFileIsRefusedBeforeAnythingIsMade) {
+  const std::string head = TBeBytes().Int(4).Int(4096).Int(4096).Byte(15).Str("").Str("").Str("").Byte(0).Str("").Data;
+  ASSERT_EQ(head.size(), 30u);
+  EXPECT_TRUE(RunsWithinMemory(std::size_t{32} << 20, [&] {
+    if (ReadsLevel(head)) std::_Exit(4);
+  }));
 }
 
 TEST(DamagedFiles, ActorCountStopsAtTheEndOfTheFile) {

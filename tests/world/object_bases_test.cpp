@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <set>
 
 #include "tests/world/test_objects.h"
@@ -8,6 +9,7 @@
 #include "world/camera.h"
 #include "world/level_object.h"
 #include "world/object_factory.h"
+#include "world/trunc_to_int.h"
 
 namespace {
 
@@ -127,8 +129,13 @@ TEST(ObjectBases, PhysicsPositionTruncatesTowardZero) {
   p.PosY = 9.99f;
   EXPECT_EQ(p.GetPosX(), -3);
   EXPECT_EQ(p.GetPosY(), 9);
-  p.PosX = 1e20f;  // saturates instead of overflowing
-  EXPECT_EQ(p.GetPosX(), INT_MAX);
+  // Held to the farthest pixel, where sums with sizes and the camera still fit.
+  p.PosX = 1e20f;
+  EXPECT_EQ(p.GetPosX(), kFarthestPixel);
+  p.PosY = -std::numeric_limits<float>::max();
+  EXPECT_EQ(p.GetPosY(), -kFarthestPixel);
+  p.PosX = 16777215.0f;
+  EXPECT_EQ(p.GetPosX(), 16777215);
 }
 
 TEST(ObjectBases, PhysicsPositionQueriesRefreshTheIntegerPosition) {

@@ -120,10 +120,10 @@ TEST(ObjectRecords, EveryBuiltClassWritesAndReadsBackItsRecord) {
 TEST(ObjectRecords, WriteObjectAndReadObjectAreBigEndianOnAPlainStream) {
   auto hero = CreateObjectByClassID(2);
   ASSERT_NE(hero, nullptr);
-  hero->X = 0x01020304;
+  hero->X = 0x00F10203;
   auto plain = CreateMemoryStream();
   WriteObject(hero, plain);
-  EXPECT_EQ(StreamBytes(plain).substr(0, 8), TBeBytes().Int(2).Int(0x01020304).Data);
+  EXPECT_EQ(StreamBytes(plain).substr(0, 8), TBeBytes().Int(2).Int(0x00F10203).Data);
   // The same bytes as through a big-endian view.
   auto viewed = CreateMemoryStream();
   WriteObject(hero, BigEndianStream(viewed));
@@ -132,7 +132,7 @@ TEST(ObjectRecords, WriteObjectAndReadObjectAreBigEndianOnAPlainStream) {
   auto back = ReadObject(CreateMemoryStream(plain->Data()));
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->ClassID, 2);
-  EXPECT_EQ(back->X, 0x01020304);
+  EXPECT_EQ(back->X, 0x00F10203);
   WriteObject(nullptr, plain);  // nothing, no crash
   WriteObject(hero, nullptr);
 }
@@ -160,7 +160,10 @@ TEST(ObjectRecords, AFloatNoObjectCanHoldMakesTheRecordDamaged) {
   const Case cases[] = {
       {0, nan, true},         {1, inf, true},          {2, -inf, true},         {3, nan, true},
       {4, inf, true},         {5, -nan, true},         {4, 16777216.0f, true},  {5, -16777216.0f, true},
-      {4, 16777215.0f, false}, {2, 1e30f, false},      {3, -0.0f, false},
+      {4, 16777215.0f, false}, {3, -0.0f, false},
+      // A speed or pull beyond crossing the largest level in one frame.
+      {0, 1e30f, true},        {1, -1e30f, true},       {2, 65536.5f, true},     {3, -3.4e38f, true},
+      {0, 65536.0f, false},    {2, -65536.0f, false},
   };
   for (const Case& c : cases) {
     const std::vector<uint8_t> data = HeroRecordWithFloat(c.Field, c.Value);

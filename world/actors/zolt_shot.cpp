@@ -4,6 +4,7 @@
 
 #include "engine/config.h"
 #include "engine/resources.h"
+#include "world/frame_count.h"
 #include "world/level_map.h"
 
 namespace {
@@ -51,7 +52,7 @@ void TZoltShot::Die() {
     PlaySnd(DieSound);
     Timer = 0;
   }
-  ++Timer;
+  CountUp(Timer);
   Action = PROJECTILE_DYING;
   PicNum = Timer < 5 ? 4 : 5;
   if (Timer > 10) KillSelf();

@@ -1,6 +1,7 @@
 #include "world/effects/pick_up_sprite.h"
 
 #include "engine/resources.h"
+#include "world/trunc_to_int.h"
 
 int32_t PickUpFrame(int32_t type) {
   if (type == 30) return 8;               // ammunition
@@ -31,7 +32,8 @@ void TPickUpSprite::LoadSprites() {
 
 void TPickUpSprite::Update() {
   RiseAction(255);
-  --Y;
+  // A record's timer may hold off the end for two billion frames.
+  if (Y > -kFarthestPixel) --Y;
   if (Timer > 30) KillSelf();
 }
 

@@ -62,7 +62,7 @@ void TSlug::Walk() {
   RiseAction(16);
   if (Timer % 8 == 0) {
     TAIActor::Walk();
-    PicNum = (PicNum + 1) % 2;
+    PicNum = static_cast<int32_t>((int64_t{PicNum} + 1) % 2);  // a record's frame may be any int
   }
 }
 

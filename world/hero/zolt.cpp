@@ -8,6 +8,7 @@
 #include "platform/stream.h"
 #include "world/camera.h"
 #include "world/game_input.h"
+#include "world/frame_count.h"
 #include "world/game_state.h"
 #include "world/level_map.h"
 #include "world/object_factory.h"
@@ -301,7 +302,7 @@ int TZolt::ActOnInput(int right, int left, int up, int down, int jump, int pogo,
     Timer = 0;
   }
   if (ShootTimer != 0) {
-    --ShootTimer;
+    CountDown(ShootTimer);
     if (ShootTimer == 0) Shoot = SHOOT_NONE;
   }
   return 0;
@@ -415,7 +416,7 @@ void TZolt::Jump() {
   else if (Shoot == SHOOT_UP) PicNum = 19;
   VelX -= Sign(VelX) * CW;
   if ((VelX < 0 && BlockedLeft()) || (VelX > 0 && BlockedRight())) VelX = 0;
-  ++JumpTime;
+  CountUp(JumpTime);
 }
 
 void TZolt::Pogo() {
@@ -433,7 +434,7 @@ void TZolt::Pogo() {
   } else {
     Do = 2;
   }
-  ++JumpTime;
+  CountUp(JumpTime);
 }
 
 void TZolt::StartFalling() {

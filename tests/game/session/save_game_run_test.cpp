@@ -10,6 +10,7 @@
 #include "engine/config.h"
 #include "platform/pixmap.h"
 #include "tests/game/menus/menu_fixture.h"
+#include "tests/game/session/save_layout.h"
 #include "tests/support/consts_from.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
@@ -199,4 +200,53 @@ TEST(SaveGameRun, ALevelChosenOutsideTheProgramFolderSavesLoadsAndReplays) {
   const size_t replay = log.find(readLevel);
   ASSERT_NE(replay, std::string::npos) << log;
   EXPECT_NE(log.find("Starte Level-Loop", replay), std::string::npos);
+}
+
+// A hostile copy of a player's save: in slot 0 its camera stands at the
+// lowest int, in slot 1 its hero is in the air with its jump count at the
+// largest int and its shooting count at the lowest. The next run refuses the
+// first with a message and plays the second: the hero jumps, shoots, lands.
+TEST(SaveGameRun, ASaveWhoseCountsSitAtTheEndsOfTheirRangePlaysAndOneWithTheCameraThereIsRefused) {
+  TScratchDir dir;
+  CopySampleData(dir);
+  const TRunResult first = RunTarnovex(dir.Path, {"/skipintro"},
+                                       std::string(kIntoTheGlade) +
+                                           "press 27\nwait 60\n"
+                                           "press 40\nwait 3\npress 40\nwait 3\npress 13\nwait 5\n"  // SAVE GAME
+                                           "press 40\nwait 3\npress 13\nwait 5\ntype IN THE GLADE\\n\nwait 20\n"
+                                           "press 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(first.ExitCode, 0) << first.Transcript;
+  const std::string good = dir.Read("Saves/SaveGame1.sav");
+  const TSaveLayout at = SaveLayoutOf(good);
+  ASSERT_TRUE(at.Found);
+  std::string camera = good, counts = good;
+  PutSaveInt(camera, at.Camera + CAM_X, INT32_MIN);
+  PutSaveInt(counts, at.Hero + HERO_ACTION, 2);
+  PutSaveInt(counts, at.Hero + HERO_JUMPTIME, INT32_MAX);
+  PutSaveInt(counts, at.Hero + HERO_SHOOTTIMER, INT32_MIN);
+  dir.Write("Saves/SaveGame0.sav", camera);
+  dir.Write("Saves/SaveGame1.sav", counts);
+
+  const TRunResult second = RunTarnovex(dir.Path, {"/skipintro"},
+                                        "wait 5\npress 40\nwait 3\npress 13\nwait 5\n"  // LOAD GAME
+                                        "press 13\nwait 30\n"                           // slot 0: refused
+                                        "press 13\nwait 10\n"                           // the message
+                                        "press 13\nwait 5\n"                            // LOAD GAME again
+                                        "press 40\nwait 3\npress 13\nwait 60\n"        // slot 1
+                                        "down 162\nwait 8\npress 32\nwait 4\nsnap shot.png\nwait 20\nup 162\nwait 60\n"
+                                        "snap landed.png\n"
+                                        "press 27\nwait 60\npress 27\nwait 5\npress 89\nwait 5\n");
+  ASSERT_EQ(second.ExitCode, 0) << second.Transcript;
+  const std::string log = dir.Read("log.txt");
+  // Both copies carry the title; the camera's is refused, the second read plays.
+  const size_t refused = log.find("SaveGame refused: damaged level");
+  const size_t loaded = log.find("Reading file \"Saves/SaveGame1.sav\"");
+  ASSERT_NE(refused, std::string::npos) << log;
+  ASSERT_NE(loaded, std::string::npos) << log;
+  EXPECT_LT(refused, loaded);
+  EXPECT_EQ(log.find("SaveGame refused", loaded), std::string::npos) << log;
+  EXPECT_NE(log.find("Starte Level-Loop", loaded), std::string::npos);
+  EXPECT_NE(log.find("Level-Loop nach", loaded), std::string::npos) << "play ended by the menu, not by a fault";
+  EXPECT_FALSE(dir.Read("shot.png").empty());
+  EXPECT_FALSE(dir.Read("landed.png").empty());
 }
