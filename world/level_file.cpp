@@ -1,5 +1,7 @@
 // The level file: version, level block, the hero position and the actor
 // records, which are put into the info layer.
+#include <algorithm>
+
 #include "platform/replace_file.h"
 #include "world/info.h"
 #include "world/length_string.h"
@@ -27,13 +29,20 @@ TLevelRead TLevel::ReadLevelFile(const TStreamPtr& stream, bool convert) {
     if (InLevel(x, y)) InfoLayer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = id;
   }
   if (convert) {
-    for (int32_t y = 0; y < MapHeight; ++y)
-      for (int32_t x = 0; x < MapWidth; ++x) {
-        int32_t& v = InfoLayer[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+    // Walked column by column as the layer lies in memory, then put in row
+    // order, the order the actors are made in: a big level reads in a blink.
+    for (int32_t x = 0; x < MapWidth; ++x) {
+      auto& column = InfoLayer[static_cast<std::size_t>(x)];
+      for (int32_t y = 0; y < MapHeight; ++y) {
+        int32_t& v = column[static_cast<std::size_t>(y)];
         if (!IsActorInfo(v)) continue;
         ActorList.push_back(TActor2{x, y, v});
         v = 0;
       }
+    }
+    std::sort(ActorList.begin(), ActorList.end(), [](const TActor2& a, const TActor2& b) {
+      return a.PosY != b.PosY ? a.PosY < b.PosY : a.PosX < b.PosX;
+    });
   }
   return TLevelRead::Ok;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/be_bytes.h"
 #include "tests/support/scratch_dir.h"
 #include "world/info.h"
@@ -149,6 +151,18 @@ TEST(LevelFile, ConvertTakesActorsInRowOrderAndKeepsMarkers) {
   EXPECT_EQ(level.InfoLayer[1][0], link);
   EXPECT_EQ(level.InfoLayer[0][0], 0);
   EXPECT_EQ(level.InfoLayer[1][1], 0);
+}
+
+// The actors are made in this order, so a level plays the same however it is read.
+TEST(LevelFile, ConvertOrdersActorsByRowThenColumn) {
+  TBeBytes b = Header(4, 3, 2, LAYER_INFO);
+  Layer(b, {7, 8, 9, 10, 11, 12});  // columns of two: (0,0)=7 (0,1)=8 (1,0)=9 ...
+  b.Int(0).Int(0).Int(0);
+  TLevel level;
+  ASSERT_EQ(level.ReadLevelFile(b.Stream(), true), TLevelRead::Ok);
+  std::vector<int32_t> ids;
+  for (const TActor2& a : level.ActorList) ids.push_back(a.ID);
+  EXPECT_EQ(ids, (std::vector<int32_t>{7, 9, 11, 8, 10, 12}));
 }
 
 TEST(LevelMapQueries, OutsideTheLevelGiveZero) {
