@@ -21,9 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AnswerDialogs();
   if (game.LoadGame(0) == 0) {
     Require(game.IsInGame(), "a loaded save holds a level and its player");
-    // Esc ends play; more of them answer a death dialog or a message first.
-    std::string script = "down 162\nwait 5\npress 32\nwait 10\nup 162\nwait 5\n";
-    for (int i = 0; i < 8; ++i) script += "press 27\nwait 1\n";
+    // Esc ends play; more of them answer a message first. A death dialog
+    // takes only Enter: Down and Enter leave for the world map, where Esc ends
+    // play too. Without input the dialog would wait for ever.
+    std::string escapes;
+    for (int i = 0; i < 8; ++i) escapes += "press 27\nwait 1\n";
+    const std::string script = "down 162\nwait 5\npress 32\nwait 10\nup 162\nwait 5\n" + escapes +
+                               "press 40\nwait 1\npress 13\nwait 5\n" + escapes;
     RestartHeadlessSession(script);
     game.LevelLoop(false);
   }
