@@ -2,7 +2,7 @@
 #include "editors/map_editor_mode.h"
 #include "editors/text_viewer_mode.h"
 #include "editors/tile_editor_mode.h"
-#include "engine/program.h"
+#include "engine/startup/program.h"
 #include "game/game_mode.h"
 
 int main(int argc, char** argv) {

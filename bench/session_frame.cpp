@@ -18,12 +18,12 @@
 #include <map>
 #include <vector>
 
-#include "engine/config.h"
-#include "engine/language.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "game/session/view_cells.h"
 #include "platform/filesystem.h"
@@ -31,13 +31,13 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "platform/testing.h"
-#include "world/ai_actor.h"
-#include "world/camera.h"
 #include "world/effects/snow.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
-#include "world/player.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/objects/ai_actor.h"
+#include "world/objects/object_list.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/graphics.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 constexpr int32_t kWindowW = 200, kWindowH = 40, kBarMax = 192;

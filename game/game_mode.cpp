@@ -1,6 +1,6 @@
 #include "game/game_mode.h"
 
-#include "engine/settings.h"
+#include "engine/startup/settings.h"
 #include "game/frontend/menu_wrapper.h"
 #include "platform/system.h"
 

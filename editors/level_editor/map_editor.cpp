@@ -6,18 +6,18 @@
 #include <cstdlib>
 
 #include "editors/level_editor/properties_menu.h"
-#include "engine/config.h"
-#include "engine/dialogs.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
+#include "engine/gui/dialogs.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/log.h"
 #include "platform/embedded_data.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "resources/embedded.h"
-#include "world/level_map.h"
-#include "world/map_item_dictionary.h"
+#include "world/level/level_map.h"
+#include "world/level/map_item_dictionary.h"
 
 namespace {
 const bool kRegistered = (RegisterMapEditorData(), true);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "world/level.h"
+#include "world/level/level.h"
 
 class TImage;
 class TMapItemDictionary;

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "editors/level_editor/map_editor.h"
-#include "engine/config.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
-#include "world/info.h"
-#include "world/level_map.h"
-#include "world/map_item_dictionary.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
+#include "world/level/map_item_dictionary.h"
 
 namespace {
 constexpr int64_t kFieldColor = 0xFCA470;

@@ -5,12 +5,12 @@
 
 #include "editors/level_editor/map_editor.h"
 #include "editors/preload_pics.h"
-#include "engine/config.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
-#include "world/level_map.h"
+#include "world/level/level_map.h"
 
 namespace {
 // Pixel buffers index their rows with 32-bit offsets.

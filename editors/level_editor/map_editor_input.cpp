@@ -5,14 +5,14 @@
 
 #include "editors/level_editor/map_editor.h"
 #include "editors/level_editor/properties_menu.h"
-#include "engine/config.h"
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/input.h"
 #include "platform/system.h"
-#include "world/info.h"
-#include "world/level_map.h"
-#include "world/map_item_dictionary.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
+#include "world/level/map_item_dictionary.h"
 
 namespace {
 int32_t TileW() { return std::max(GlobalConsts.TILE_WIDTH, 1); }

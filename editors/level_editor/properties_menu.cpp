@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "engine/folder_listing.h"
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/gui/folder_listing.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
 #include "platform/filesystem.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
-#include "world/level.h"
+#include "world/level/level.h"
 
 namespace {
 constexpr int32_t kControls = 10;

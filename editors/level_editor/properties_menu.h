@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets.h"
+#include "engine/gui/widgets.h"
 
 class TRenderer;
 

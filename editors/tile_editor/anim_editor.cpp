@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
 #include "platform/input.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 constexpr std::size_t kMaxFrames = 256;

@@ -2,7 +2,7 @@
 // 16 x 16 cell of its companion picture, column by column; the tiles are
 // numbered row by row.
 #include "editors/tile_editor/tile_editor.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "platform/filesystem.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"

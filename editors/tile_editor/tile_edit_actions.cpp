@@ -1,6 +1,6 @@
 // What Enter does on each line of the tile-set editor's edit screen.
 #include "editors/tile_editor/tile_editor.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "platform/system.h"
 #include "platform/text.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "editors/tile_editor/tile_editor.h"
-#include "engine/config.h"
-#include "engine/dialogs.h"
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/gui/dialogs.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"

@@ -1,9 +1,9 @@
 #include "editors/tile_editor/tile_editor.h"
 
 #include "editors/preload_pics.h"
-#include "engine/dialogs.h"
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/gui/dialogs.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
 #include "platform/filesystem.h"
 #include "platform/graphics.h"
 #include "platform/image.h"

@@ -9,8 +9,8 @@
 
 #include "editors/tile_editor/anim_editor.h"
 #include "editors/tile_editor/tile_selector.h"
-#include "engine/widgets.h"
-#include "world/tile_set.h"
+#include "engine/gui/widgets.h"
+#include "world/level/tile_set.h"
 
 class TImage;
 class TRenderer;

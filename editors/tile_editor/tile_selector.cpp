@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 constexpr int32_t kCollisionTypes = 23;

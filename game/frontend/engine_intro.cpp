@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/key_names.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/key_names.h"
 #include "game/frontend/menu_wrapper.h"
 #include "platform/font.h"
 #include "platform/graphics.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/graphics_mode.h"
-#include "engine/key_names.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/graphics_mode.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/key_names.h"
+#include "engine/startup/log.h"
+#include "engine/startup/settings.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/wrist_menu.h"
 #include "game/session/game.h"

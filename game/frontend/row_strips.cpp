@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 

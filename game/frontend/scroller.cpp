@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/config.h"
-#include "engine/key_names.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/settings.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/key_names.h"
+#include "engine/startup/log.h"
+#include "engine/startup/settings.h"
 #include "game/frontend/menu_wrapper.h"
 #include "game/frontend/row_strips.h"
 #include "platform/font.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/config.h"
-#include "engine/language.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/settings.h"
-#include "engine/string_queue.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/log.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
+#include "engine/text/string_queue.h"
 #include "game/frontend/menu_wrapper.h"
 #include "platform/filesystem.h"
 #include "platform/font.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "engine/config.h"
-#include "engine/key_names.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/key_names.h"
 #include "game/frontend/menu_wrapper.h"
 #include "platform/graphics.h"
 #include "platform/image.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/sound.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/font.h"
 #include "platform/input.h"

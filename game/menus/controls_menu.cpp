@@ -1,8 +1,8 @@
 #include "game/menus/controls_menu.h"
 
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/font.h"
 #include "platform/input.h"

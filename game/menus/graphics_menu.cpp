@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/graphics_mode.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
+#include "engine/screen/graphics_mode.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/log.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/font.h"
 #include "platform/system.h"

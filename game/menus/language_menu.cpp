@@ -1,8 +1,8 @@
 #include "game/menus/language_menu.h"
 
-#include "engine/folder_listing.h"
-#include "engine/renderer.h"
-#include "engine/settings.h"
+#include "engine/gui/folder_listing.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/filesystem.h"
 #include "platform/input.h"

@@ -1,15 +1,15 @@
 #include "game/menus/load_game_menu.h"
 
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/settings.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/wrist_menu.h"
 #include "game/session/game.h"
 #include "platform/filesystem.h"
 #include "platform/font.h"
 #include "platform/stream.h"
-#include "world/length_string.h"
+#include "world/level/length_string.h"
 
 namespace {
 float F(int32_t v) { return static_cast<float>(v); }

@@ -1,6 +1,6 @@
 #include "game/menus/mini_games_menu.h"
 
-#include "engine/settings.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "game/minigames/vuzezu_zid_screen.h"
 

@@ -1,6 +1,6 @@
 #include "game/menus/options_menu.h"
 
-#include "engine/settings.h"
+#include "engine/startup/settings.h"
 #include "game/menus/audio_menu.h"
 #include "game/menus/controls_menu.h"
 #include "game/menus/graphics_menu.h"

@@ -1,5 +1,5 @@
-#include "engine/renderer.h"
-#include "engine/widgets.h"
+#include "engine/gui/widgets.h"
+#include "engine/screen/renderer.h"
 #include "game/menus/load_game_menu.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/wrist_menu.h"

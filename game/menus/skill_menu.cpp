@@ -1,7 +1,7 @@
 #include "game/menus/skill_menu.h"
 
-#include "engine/renderer.h"
-#include "engine/settings.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "game/session/game.h"
 #include "platform/input.h"

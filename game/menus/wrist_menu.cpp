@@ -1,8 +1,8 @@
 #include "game/menus/wrist_menu.h"
 
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/saved_color.h"
+#include "engine/media/resources.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
 #include "game/menus/help_menu_screen.h"
 #include "game/menus/wrist_menu_screen.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/settings.h"
 #include "game/menus/help_menu_screen.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/font.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/settings.h"
 #include "game/menus/help_menu_screen.h"
 #include "game/menus/wrist_menu.h"
 #include "platform/font.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/session/crowd_index.h"
-#include "world/actor.h"
-#include "world/object_list.h"
+#include "world/objects/actor.h"
+#include "world/objects/object_list.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <limits>
 
-#include "world/actor.h"
-#include "world/physics_object.h"
+#include "world/objects/actor.h"
+#include "world/objects/physics_object.h"
 
 TCrowdIndex::TCrowdIndex(TObjectList& list) : List(list), Version(list.Version()) {
   bool first = true;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "world/object_list.h"
-#include "world/physics_object.h"
+#include "world/objects/object_list.h"
+#include "world/objects/physics_object.h"
 
 class TActor;
 

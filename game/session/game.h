@@ -10,7 +10,7 @@
 
 #include "platform/sound.h"
 #include "platform/stream.h"
-#include "world/game_input.h"
+#include "world/state/game_input.h"
 
 class TCamera;
 class TGameState;

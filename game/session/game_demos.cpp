@@ -1,13 +1,13 @@
 // Demo recording and playback, the death dialog and the high-score screen.
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/key_names.h"
-#include "engine/language.h"
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
-#include "engine/widgets.h"
+#include "engine/gui/widgets.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/config.h"
+#include "engine/startup/key_names.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "game/session/high_score_list.h"
 #include "game/session/level_files.h"
@@ -17,8 +17,8 @@
 #include "platform/font.h"
 #include "platform/input.h"
 #include "platform/text.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
+#include "world/level/level_map.h"
+#include "world/state/game_state.h"
 
 namespace {
 

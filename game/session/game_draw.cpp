@@ -1,15 +1,15 @@
 // The level picture: background, tile layers, objects around the
 // foreground, tint, HUD or demo picture.
-#include "engine/config.h"
-#include "engine/renderer.h"
-#include "engine/settings.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/settings.h"
 #include "game/session/game.h"
 #include "game/session/view_cells.h"
 #include "platform/graphics.h"
-#include "world/camera.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
-#include "world/physics_object.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_list.h"
+#include "world/objects/physics_object.h"
 
 namespace {
 

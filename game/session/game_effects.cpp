@@ -3,7 +3,7 @@
 #include "game/session/game.h"
 #include "world/effects/flag.h"
 #include "world/effects/snow.h"
-#include "world/object_list.h"
+#include "world/objects/object_list.h"
 
 void TGame::AddSnowMaker() {
   auto snow = std::make_shared<TSnowMaker>();

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/config.h"
-#include "engine/key_names.h"
-#include "engine/key_repeat.h"
-#include "engine/language.h"
-#include "engine/message_list.h"
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/sound.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/message_list.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/config.h"
+#include "engine/startup/key_names.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "game/session/high_score_list.h"
 #include "platform/image.h"
-#include "world/game_state.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -2,23 +2,23 @@
 // the debug chord with its debug and tint keys, and the two debug overlays.
 #include <malloc.h>
 
-#include "engine/config.h"
-#include "engine/key_names.h"
-#include "engine/language.h"
-#include "engine/message_list.h"
-#include "engine/number_text.h"
-#include "engine/renderer.h"
-#include "engine/saved_color.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/sound.h"
+#include "engine/screen/message_list.h"
+#include "engine/screen/renderer.h"
+#include "engine/screen/saved_color.h"
+#include "engine/startup/config.h"
+#include "engine/startup/key_names.h"
+#include "engine/startup/number_text.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/debug_keys.h"
 #include "game/session/game.h"
 #include "platform/font.h"
 #include "platform/input.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/object_list.h"
-#include "world/player.h"
+#include "world/level/camera.h"
+#include "world/objects/object_list.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace {
 

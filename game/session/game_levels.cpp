@@ -2,13 +2,13 @@
 // into objects, and dropping levels and games.
 #include <malloc.h>
 
-#include "engine/config.h"
-#include "engine/language.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/log.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "game/session/level_files.h"
 #include "platform/graphics.h"
@@ -16,14 +16,14 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/text.h"
-#include "world/actor.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
-#include "world/map_item_dictionary.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
-#include "world/player.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/level/map_item_dictionary.h"
+#include "world/objects/actor.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace {
 

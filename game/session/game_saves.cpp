@@ -1,13 +1,13 @@
 // Save games: "Saves/SaveGame<slot>.sav". The title, the level path, the
 // current level with its camera, the game state and every object; then, when
 // a world map is held, the world map with its camera and objects.
-#include "engine/config.h"
-#include "engine/language.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/log.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "game/session/level_files.h"
 #include "game/session/record_reader.h"
@@ -17,13 +17,13 @@
 #include "platform/input.h"
 #include "platform/replace_file.h"
 #include "platform/text.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/length_string.h"
-#include "world/level_map.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
-#include "world/player.h"
+#include "world/level/camera.h"
+#include "world/level/length_string.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace {
 

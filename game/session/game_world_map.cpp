@@ -2,17 +2,17 @@
 // back with or without completing it, the next level, restarts and the exit.
 #include <limits>
 
-#include "engine/config.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/startup/config.h"
+#include "engine/startup/settings.h"
 #include "game/session/game.h"
 #include "game/session/world_map_marks.h"
 #include "platform/input.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
-#include "world/player.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_list.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 void TGame::StartLevelMusic() {
   if (Map) LoadLevelMusic();

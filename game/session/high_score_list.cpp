@@ -1,6 +1,6 @@
 #include "game/session/high_score_list.h"
 
-#include "engine/log.h"
+#include "engine/startup/log.h"
 #include "platform/replace_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/session/level_files.h"
 
-#include "engine/config.h"
-#include "engine/language.h"
+#include "engine/startup/config.h"
+#include "engine/text/language.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "game/session/record_reader.h"
 
-#include "world/level.h"
+#include "world/level/level.h"
 
 std::size_t TRecordReader::Read(void* buf, std::size_t count) {
   const std::size_t got = Inner->Read(buf, count);

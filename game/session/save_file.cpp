@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "game/session/stored_path.h"
 #include "platform/filesystem.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
-#include "world/object_factory.h"
-#include "world/player.h"
-#include "world/trunc_to_int.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/player.h"
+#include "world/objects/trunc_to_int.h"
+#include "world/state/game_state.h"
 
 namespace {
 

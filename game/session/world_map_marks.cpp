@@ -1,7 +1,7 @@
 #include "game/session/world_map_marks.h"
 
-#include "world/info.h"
-#include "world/level_map.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
 
 bool FindFlagSpot(const TLevelMap& map, int32_t level, int32_t& x, int32_t& y) {
   const int32_t spot = MakeLevelLink(level, LINK_FLAG);

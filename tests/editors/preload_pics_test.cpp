@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "platform/system.h"
 #include "tests/support/renderer_screen.h"
 #include "tests/support/screen_probe.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
 #include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
 #include "tests/support/run_program.h"

@@ -7,7 +7,7 @@
 #include "editors/tile_editor/tile_editor.h"
 #include "platform/testing.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 std::unique_ptr<TTileEditor> editor;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/command_line.h"
-#include "engine/settings.h"
+#include "engine/startup/command_line.h"
+#include "engine/startup/settings.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

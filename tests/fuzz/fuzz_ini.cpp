@@ -2,9 +2,9 @@
 // constants, and read as the user's settings.
 #include <string>
 
-#include "engine/config.h"
-#include "engine/ini.h"
-#include "engine/settings.h"
+#include "engine/startup/config.h"
+#include "engine/startup/ini.h"
+#include "engine/startup/settings.h"
 #include "platform/filesystem.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -1,5 +1,5 @@
 // A language file, read as the settings read the chosen language.
-#include "engine/language.h"
+#include "engine/text/language.h"
 #include "platform/filesystem.h"
 #include "tests/fuzz/fuzz_support.h"
 

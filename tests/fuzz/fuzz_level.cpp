@@ -6,7 +6,7 @@
 
 #include "platform/stream.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "world/level.h"
+#include "world/level/level.h"
 
 namespace {
 

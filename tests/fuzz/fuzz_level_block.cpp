@@ -2,7 +2,7 @@
 // byte picks it).
 #include "platform/stream.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "world/level.h"
+#include "world/level/level.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "platform/embedded_data.h"
 #include "platform/filesystem.h"
 #include "resources/embedded.h"

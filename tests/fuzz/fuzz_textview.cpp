@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "engine/language.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/textview.h"
+#include "engine/media/resources.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
+#include "engine/text/textview.h"
 #include "platform/filesystem.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"

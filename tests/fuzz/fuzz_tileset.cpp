@@ -2,7 +2,7 @@
 // file that reads back.
 #include "platform/stream.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   TTileSet set;

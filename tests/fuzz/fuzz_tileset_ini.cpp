@@ -1,6 +1,6 @@
 // The tile-set INI import (without the sheet picture).
 #include "tests/fuzz/fuzz_support.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartLikeTheProgram();

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/language.h"
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "platform/filesystem.h"
 #include "platform/graphics.h"

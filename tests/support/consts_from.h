@@ -2,7 +2,7 @@
 // Game constants from a game.ini text while a test runs; the defaults after.
 #include <string>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "tests/support/scratch_dir.h"
 
 class TConstsFrom {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/key_repeat.h"
-#include "engine/renderer.h"
+#include "engine/screen/key_repeat.h"
+#include "engine/screen/renderer.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "tests/support/embedded_resources.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "world/level_map.h"
-#include "world/tile_set.h"
+#include "world/level/level_map.h"
+#include "world/level/tile_set.h"
 
 class TTinyLevel {
  public:

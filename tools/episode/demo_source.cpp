@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "platform/stream.h"
 #include "platform/text.h"
 #include "tools/episode/source_text.h"
-#include "world/game_input.h"
-#include "world/game_state.h"
+#include "world/state/game_input.h"
+#include "world/state/game_state.h"
 
 namespace episode {
 

@@ -10,8 +10,8 @@
 #include "tools/episode/level_source.h"
 #include "tools/episode/source_text.h"
 #include "tools/episode/tile_set_source.h"
-#include "world/info.h"
-#include "world/level.h"
+#include "world/level/info.h"
+#include "world/level/level.h"
 
 namespace episode {
 namespace {

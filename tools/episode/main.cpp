@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
-#include "engine/ini.h"
+#include "engine/startup/config.h"
+#include "engine/startup/ini.h"
 #include "platform/pixmap.h"
 #include "tools/episode/audio_source.h"
 #include "tools/episode/data_install.h"
@@ -22,10 +22,10 @@
 #include "tools/episode/tile_painter.h"
 #include "tools/episode/tile_set_exports.h"
 #include "tools/episode/tile_set_source.h"
-#include "world/info.h"
-#include "world/level.h"
-#include "world/map_item_dictionary.h"
-#include "world/tile_set.h"
+#include "world/level/info.h"
+#include "world/level/level.h"
+#include "world/level/map_item_dictionary.h"
+#include "world/level/tile_set.h"
 
 namespace fs = std::filesystem;
 using namespace episode;

@@ -12,8 +12,8 @@
 #include "tools/episode/level_text.h"
 #include "tools/episode/tile_set_source.h"
 #include "tools/episode/tile_set_text.h"
-#include "world/level.h"
-#include "world/tile_set.h"
+#include "world/level/level.h"
+#include "world/level/tile_set.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "world/tile_collision.h"
+#include "world/objects/tile_collision.h"
 
 namespace episode {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "engine/ini.h"
+#include "engine/startup/ini.h"
 #include "platform/pixmap.h"
 #include "platform/stream.h"
 #include "tools/episode/canvas.h"
 #include "tools/episode/tile_painter.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace episode {
 

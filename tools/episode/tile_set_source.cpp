@@ -4,7 +4,7 @@
 
 #include "tools/episode/source_text.h"
 #include "tools/episode/tile_painter.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace episode {
 namespace {

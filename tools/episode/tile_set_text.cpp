@@ -10,7 +10,7 @@
 
 #include "tools/episode/source_text.h"
 #include "tools/episode/tile_set_source.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace episode {
 

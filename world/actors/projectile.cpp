@@ -1,7 +1,7 @@
 #include "world/actors/projectile.h"
 
-#include "engine/config.h"
-#include "world/level_map.h"
+#include "engine/startup/config.h"
+#include "world/level/level_map.h"
 
 void TProjectile::Act() {
   if (Action == PROJECTILE_FLYING) Fly();

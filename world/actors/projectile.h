@@ -2,7 +2,7 @@
 // An actor that flies straight in one of four directions, by its velocity
 // alone, and dies at the first wall.
 #include "platform/sound.h"
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 // Directions of projectiles; 0 and 1 are the actors' left and right.
 enum : int32_t {

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "engine/config.h"
-#include "engine/resources.h"
-#include "world/frame_count.h"
-#include "world/level_map.h"
+#include "engine/media/resources.h"
+#include "engine/startup/config.h"
+#include "world/level/level_map.h"
+#include "world/objects/frame_count.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "world/effects/flag.h"
 
-#include "engine/config.h"
-#include "engine/resources.h"
-#include "world/level_map.h"
+#include "engine/media/resources.h"
+#include "engine/startup/config.h"
+#include "world/level/level_map.h"
 
 TFlag::TFlag() {
   ClassID = 502;

@@ -3,7 +3,7 @@
 // under it for its toggle partner, which is how the map shows the level done.
 #include <cstdint>
 
-#include "world/visible_object.h"
+#include "world/objects/visible_object.h"
 
 class TFlag : public TVisibleObject {
  public:

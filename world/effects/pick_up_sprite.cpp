@@ -1,7 +1,7 @@
 #include "world/effects/pick_up_sprite.h"
 
-#include "engine/resources.h"
-#include "world/trunc_to_int.h"
+#include "engine/media/resources.h"
+#include "world/objects/trunc_to_int.h"
 
 int32_t PickUpFrame(int32_t type) {
   if (type == 30) return 8;               // ammunition

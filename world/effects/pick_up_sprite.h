@@ -3,7 +3,7 @@
 // collected drop, which stays where it is.
 #include <cstdint>
 
-#include "world/visible_object.h"
+#include "world/objects/visible_object.h"
 
 class TPickUpSprite : public TVisibleObject {
  public:

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "engine/config.h"
-#include "engine/resources.h"
+#include "engine/media/resources.h"
+#include "engine/startup/config.h"
 #include "platform/system.h"
-#include "world/camera.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
-#include "world/trunc_to_int.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_list.h"
+#include "world/objects/trunc_to_int.h"
 
 void TSnowMaker::Init(TLevelMap* map, TNoiseMaker*, TCamera* cam, TRessourceManager* resMan,
                       TObjectList* objectList) {

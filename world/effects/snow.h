@@ -4,8 +4,8 @@
 // bottom border. Neither has a class number nor a record: snow is never saved.
 #include <cstdint>
 
-#include "world/level_object.h"
-#include "world/visible_object.h"
+#include "world/objects/level_object.h"
+#include "world/objects/visible_object.h"
 
 class TSnowMaker : public TLevelObject {
  public:

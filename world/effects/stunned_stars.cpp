@@ -1,6 +1,6 @@
 #include "world/effects/stunned_stars.h"
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 
 TStunnedStars::TStunnedStars() {
   ClassID = 503;

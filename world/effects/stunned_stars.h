@@ -1,6 +1,6 @@
 #pragma once
 // The stars that circle over a stunned enemy for the rest of the level.
-#include "world/visible_object.h"
+#include "world/objects/visible_object.h"
 
 class TStunnedStars : public TVisibleObject {
  public:

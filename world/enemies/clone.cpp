@@ -1,6 +1,6 @@
 #include "world/enemies/clone.h"
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 #include "world/enemies/enemy_rules.h"
 #include "world/hero/zolt.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The clone (class 3): walks, falls off ledges, turns at walls while it stands
 // on ground, and kicks the hero away, even while flying off after a hit.
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 class TClone : public TAIActor {
  public:

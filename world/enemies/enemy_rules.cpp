@@ -1,8 +1,8 @@
 #include "world/enemies/enemy_rules.h"
 
-#include "world/camera.h"
 #include "world/hero/zolt.h"
-#include "world/level_map.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
 
 namespace {
 

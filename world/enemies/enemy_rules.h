@@ -3,7 +3,7 @@
 // recognising the hero, and the fly-off death of the grumpcap and the clone.
 #include <cstdint>
 
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 class TZolt;
 

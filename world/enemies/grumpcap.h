@@ -3,7 +3,7 @@
 // the hero; five hits throw it off the screen.
 #include <cstdint>
 
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 class TGrumpcap : public TAIActor {
  public:

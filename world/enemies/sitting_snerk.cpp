@@ -1,6 +1,6 @@
 #include "world/enemies/sitting_snerk.h"
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 #include "world/enemies/enemy_rules.h"
 
 TSittingSnerk::TSittingSnerk() {

@@ -1,7 +1,7 @@
 #pragma once
 // The seated snerk (class 5): scenery that blinks, never moves, is never hurt,
 // and spends every shot that reaches it.
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 class TSittingSnerk : public TAIActor {
  public:

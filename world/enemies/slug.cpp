@@ -1,10 +1,10 @@
 #include "world/enemies/slug.h"
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 #include "world/enemies/enemy_rules.h"
 #include "world/enemies/slug_poo.h"
-#include "world/object_list.h"
-#include "world/trunc_to_int.h"
+#include "world/objects/object_list.h"
+#include "world/objects/trunc_to_int.h"
 
 TSlug::TSlug() {
   ClassID = 7;

@@ -3,7 +3,7 @@
 // ledges, and stops now and then to leave a poison puddle behind it.
 #include <cstdint>
 
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 class TSlug : public TAIActor {
  public:

@@ -1,6 +1,6 @@
 #include "world/enemies/slug_poo.h"
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 
 TSlugPoo::TSlugPoo() {
   ClassID = 301;

@@ -2,7 +2,7 @@
 // The slug's poison puddle (class 301): lies still for 150 frames, fresh and
 // then drying, and removes itself. Not an actor: shots pass through it, and
 // the hero's contacts decide what touching it does.
-#include "world/physics_object.h"
+#include "world/objects/physics_object.h"
 
 class TSlugPoo : public TPhysicsObject {
  public:

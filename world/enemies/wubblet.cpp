@@ -1,10 +1,10 @@
 #include "world/enemies/wubblet.h"
 
-#include "engine/config.h"
-#include "engine/resources.h"
+#include "engine/media/resources.h"
+#include "engine/startup/config.h"
 #include "world/enemies/enemy_rules.h"
 #include "world/hero/zolt.h"
-#include "world/level_map.h"
+#include "world/level/level_map.h"
 
 namespace {
 

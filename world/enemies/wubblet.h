@@ -2,7 +2,7 @@
 // The wubblets: harmless walkers that push the hero aside and never walk off
 // a ledge. Green (class 13), red (10), yellow (11) and blue (12) differ only
 // in their picture.
-#include "world/ai_actor.h"
+#include "world/objects/ai_actor.h"
 
 class TWubblet : public TAIActor {
  public:

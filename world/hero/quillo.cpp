@@ -1,7 +1,7 @@
 #include "world/hero/quillo.h"
 
-#include "engine/resources.h"
-#include "world/camera.h"
+#include "engine/media/resources.h"
+#include "world/level/camera.h"
 
 TQuillo::TQuillo() {
   Anims = 8;

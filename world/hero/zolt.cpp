@@ -4,17 +4,17 @@
 
 #include <memory>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "platform/stream.h"
-#include "world/camera.h"
-#include "world/game_input.h"
-#include "world/frame_count.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
-#include "world/tile_set.h"
-#include "world/trunc_to_int.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/level/tile_set.h"
+#include "world/objects/frame_count.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
+#include "world/objects/trunc_to_int.h"
+#include "world/state/game_input.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 // contacts, tile pick-ups, switches, sockets, doors, pushes and death.
 #include <cstdint>
 
-#include "world/player.h"
+#include "world/objects/player.h"
 
 enum : int32_t {
   ZOLT_STAND = 0,

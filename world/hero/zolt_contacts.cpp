@@ -3,19 +3,19 @@
 #include <cstddef>
 #include <memory>
 
-#include "engine/config.h"
-#include "engine/log.h"
+#include "engine/startup/config.h"
+#include "engine/startup/log.h"
 #include "platform/system.h"
-#include "world/camera.h"
 #include "world/effects/pick_up_sprite.h"
-#include "world/game_state.h"
 #include "world/hero/zolt.h"
-#include "world/info.h"
 #include "world/items/goodie.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
-#include "world/tile_set.h"
-#include "world/trunc_to_int.h"
+#include "world/level/camera.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
+#include "world/level/tile_set.h"
+#include "world/objects/object_list.h"
+#include "world/objects/trunc_to_int.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The hero's sprite sheet, its frame choice and its sounds.
-#include "engine/resources.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
 #include "world/hero/zolt.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The hero's ledge, pole, looking and idle states.
 #include <cmath>
 
-#include "engine/config.h"
-#include "world/camera.h"
+#include "engine/startup/config.h"
 #include "world/hero/zolt.h"
-#include "world/level_map.h"
-#include "world/trunc_to_int.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/objects/trunc_to_int.h"
 
 void TZolt::CatchLedge() {
   const float tw = static_cast<float>(GlobalConsts.TILE_WIDTH);

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/resources.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
 #include "world/effects/pick_up_sprite.h"
-#include "world/object_list.h"
+#include "world/objects/object_list.h"
 
 TGoodie::TGoodie(int32_t classID, uint8_t picW, uint8_t picH) {
   ClassID = classID;

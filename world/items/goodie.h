@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/sound.h"
-#include "world/physics_object.h"
+#include "world/objects/physics_object.h"
 
 class TGoodie : public TPhysicsObject {
  public:

@@ -1,6 +1,6 @@
 #include "world/items/goodies.h"
 
-#include "engine/sound.h"
+#include "engine/media/sound.h"
 
 TAmmo::TAmmo() : TGoodie(30, 16, 16) {}
 void TAmmo::LoadSprites() { LoadStrip("item_blastrod.png"); }

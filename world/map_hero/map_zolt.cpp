@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/config.h"
-#include "engine/resources.h"
-#include "world/game_state.h"
-#include "world/info.h"
-#include "world/level_map.h"
-#include "world/trunc_to_int.h"
+#include "engine/media/resources.h"
+#include "engine/startup/config.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
+#include "world/objects/trunc_to_int.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The hero on the world map (class 1): walks in eight directions without
 // gravity, slides along walls, and enters the level whose entrance it stands
 // on when jump (a fresh press), pogo or fire is pressed.
-#include "world/player.h"
+#include "world/objects/player.h"
 
 class TMapZolt : public TPlayer {
  public:

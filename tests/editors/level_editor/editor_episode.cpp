@@ -4,7 +4,7 @@
 
 #include "platform/pixmap.h"
 #include "tests/support/scratch_dir.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 uint32_t FrameColor(int32_t frame) {
   return static_cast<uint32_t>((16 + frame * 5) << 16 | (200 - frame * 4) << 8 | (40 + frame * 3));

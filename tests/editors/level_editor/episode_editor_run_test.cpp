@@ -2,17 +2,16 @@
 // works: paint in a built level, meet the build's refusal to replace it, write
 // the level back into its source and build again.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/stream.h"
+#include "tests/support/episode_tool.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
-#include "world/level.h"
+#include "world/level/level.h"
 
 namespace fs = std::filesystem;
 
@@ -23,17 +22,6 @@ fs::path BuildDir() {
   return b ? fs::path(b) : fs::current_path();
 }
 
-// The episode tool with the arguments: its exit code, standard error in err.
-int Episode(const std::string& args, std::string& err) {
-  const std::string cmd = "'" + (BuildDir() / "tools" / "episode" / "episode").string() + "' " + args + " 2>&1 >/dev/null";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[512];
-  err.clear();
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) err.append(buffer, n);
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The 640 x 480 window: map cells from (288, 10), selector cells from (0, 10), 16 x 16.
 std::string OverMap(int cx, int cy) {
@@ -61,7 +49,7 @@ TEST(EpisodeEditorRun, CratesPaintedInABuiltLevelSurviveTheNextBuildThroughTheSo
   fs::copy(BuildDir() / "Data" / "Graphics", data / "Graphics", fs::copy_options::recursive);
   const std::string build = "'" + content.string() + "' '" + data.string() + "'";
   std::string err;
-  ASSERT_EQ(Episode(build, err), 0) << err;
+  ASSERT_EQ(RunEpisodeTool(build, err), 0) << err;
 
   // "Edit Map" glade, two crates on the main layer, "Save & Quit", "Quit".
   std::string script = "wait 5\npress 40\nwait 3\nchoose Data/Levels/glade.map\npress 13\nwait 40\n";
@@ -85,13 +73,13 @@ TEST(EpisodeEditorRun, CratesPaintedInABuiltLevelSurviveTheNextBuildThroughTheSo
   // the level, and leaves the editor's work as it is.
   const fs::path source = content / "levels" / "glade.txt";
   std::ofstream(source, std::ios::app) << "; crates go in by the editor\n";
-  EXPECT_EQ(Episode(build, err), 1);
+  EXPECT_EQ(RunEpisodeTool(build, err), 1);
   EXPECT_NE(err.find(glade + " was changed since the build wrote it"), std::string::npos) << err;
   EXPECT_NE(err.find("--text " + content.string() + " " + glade), std::string::npos) << err;
   EXPECT_EQ(dir.Read("Data/Levels/glade.map"), painted);
 
   // The way back: the level into its source, then the build takes it.
-  ASSERT_EQ(Episode("--text '" + content.string() + "' '" + glade + "'", err), 0) << err;
+  ASSERT_EQ(RunEpisodeTool("--text '" + content.string() + "' '" + glade + "'", err), 0) << err;
   std::ifstream in(source);
   std::string line, rowFive;
   for (bool inMain = false; std::getline(in, line);) {
@@ -99,7 +87,7 @@ TEST(EpisodeEditorRun, CratesPaintedInABuiltLevelSurviveTheNextBuildThroughTheSo
     else if (inMain && rowFive.empty() && line.rfind("##..", 0) == 0 && line[4] != '.') rowFive = line;
   }
   EXPECT_EQ(rowFive.substr(0, 8), "##..XX..") << "glade's legend has X for the crate";
-  ASSERT_EQ(Episode(build, err), 0) << err;
+  ASSERT_EQ(RunEpisodeTool(build, err), 0) << err;
   EXPECT_EQ(dir.Read("Data/Levels/glade.map"), painted);
   const TLevel level = ReadLevel(glade);
   EXPECT_EQ(level.LevelMap[4][5], kCrate);

@@ -8,8 +8,8 @@
 #include "tests/editors/level_editor/editor_episode.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
-#include "world/info.h"
-#include "world/level.h"
+#include "world/level/info.h"
+#include "world/level/level.h"
 
 namespace {
 

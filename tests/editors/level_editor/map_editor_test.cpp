@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "editors/level_editor/properties_menu.h"
-#include "engine/key_repeat.h"
+#include "engine/screen/key_repeat.h"
 #include "platform/graphics.h"
 #include "platform/pixmap.h"
 #include "platform/testing.h"
 #include "tests/editors/level_editor/editor_episode.h"
 #include "tests/support/embedded_resources.h"
 #include "tests/support/scratch_dir.h"
-#include "world/info.h"
-#include "world/level_map.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "editors/level_editor/map_editor.h"
-#include "engine/key_repeat.h"
+#include "engine/screen/key_repeat.h"
 #include "platform/testing.h"
 #include "tests/editors/level_editor/editor_episode.h"
 #include "tests/support/embedded_resources.h"
 #include "tests/support/scratch_dir.h"
-#include "world/level_map.h"
+#include "world/level/level_map.h"
 
 namespace {
 

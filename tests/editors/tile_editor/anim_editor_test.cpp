@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

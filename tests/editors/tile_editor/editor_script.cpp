@@ -1,10 +1,10 @@
 #include "tests/editors/tile_editor/editor_script.h"
 
 #include "editors/tile_editor/tile_editor.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 TStep Press(int key) { return {"press " + std::to_string(key)}; }
 TStep Type(const std::string& text) { return {"type " + text, static_cast<int>(text.size()) + 4}; }

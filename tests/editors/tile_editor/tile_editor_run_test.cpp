@@ -8,8 +8,8 @@
 #include "tests/editors/tile_editor/editor_script.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
-#include "world/level.h"
-#include "world/tile_set.h"
+#include "world/level/level.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

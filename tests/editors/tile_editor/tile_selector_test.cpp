@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "tests/support/renderer_screen.h"
 #include "tests/support/screen_probe.h"
 

@@ -8,7 +8,7 @@
 #include "tests/support/be_bytes.h"
 #include "tests/support/renderer_screen.h"
 #include "tests/support/scratch_dir.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/config.h"
-#include "engine/renderer.h"
-#include "engine/settings.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/startup/settings.h"
 #include "game/frontend/menu_wrapper.h"
 #include "game/frontend/row_strips.h"
 #include "platform/font.h"

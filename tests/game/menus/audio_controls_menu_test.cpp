@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/sound.h"
+#include "engine/startup/settings.h"
 #include "game/menus/audio_menu.h"
 #include "game/menus/controls_menu.h"
 #include "tests/game/menus/menu_fixture.h"

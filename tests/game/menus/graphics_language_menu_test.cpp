@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "engine/startup/settings.h"
 #include "game/menus/graphics_menu.h"
 #include "game/menus/language_menu.h"
 #include "platform/graphics.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
-#include "engine/textview.h"
+#include "engine/startup/settings.h"
+#include "engine/text/textview.h"
 #include "game/menus/help_menu_screen.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/renderer_screen.h"

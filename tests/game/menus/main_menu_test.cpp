@@ -8,7 +8,7 @@
 #include "game/menus/skill_menu.h"
 #include "game/session/game.h"
 #include "tests/game/menus/menu_fixture.h"
-#include "world/level_map.h"
+#include "world/level/level_map.h"
 
 namespace {
 

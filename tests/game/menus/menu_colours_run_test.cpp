@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "platform/pixmap.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/consts_from.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "platform/pixmap.h"
 #include "tests/support/renderer_screen.h"
 

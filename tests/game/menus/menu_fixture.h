@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
 #include "game/menus/wrist_menu.h"
 #include "tests/support/scratch_dir.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ini.h"
+#include "engine/startup/ini.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"

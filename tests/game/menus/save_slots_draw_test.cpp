@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
 #include "game/menus/load_game_menu.h"
 #include "platform/font.h"
 #include "platform/pixmap.h"

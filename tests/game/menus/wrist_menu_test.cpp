@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "game/menus/wrist_menu_screen.h"
 #include "platform/font.h"
 #include "platform/graphics.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "game/minigames/vuzezu_zid_screen.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/support/consts_from.h"

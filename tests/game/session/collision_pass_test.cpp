@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/world/test_objects.h"
-#include "world/object_list.h"
+#include "tests/world/objects/test_objects.h"
+#include "world/objects/object_list.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
-#include "engine/language.h"
-#include "engine/renderer.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/config.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "platform/font.h"
 #include "platform/pixmap.h"
@@ -16,8 +16,8 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_probe.h"
-#include "world/level.h"
-#include "world/tile_set.h"
+#include "world/level/level.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

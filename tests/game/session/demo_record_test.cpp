@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_text.h"
-#include "platform/text.h"
+#include "engine/startup/number_text.h"
 #include "game/session/game.h"
 #include "game/session/high_score_list.h"
+#include "platform/text.h"
 #include "tests/game/session/episode_game.h"
 #include "tests/support/be_bytes.h"
 #include "tests/support/scratch_dir.h"
-#include "world/actor.h"
-#include "world/game_state.h"
-#include "world/player.h"
+#include "world/objects/actor.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/config.h"
-#include "engine/language.h"
-#include "engine/log.h"
+#include "engine/startup/config.h"
+#include "engine/startup/log.h"
+#include "engine/text/language.h"
 #include "platform/filesystem.h"
 #include "tests/support/renderer_screen.h"
 

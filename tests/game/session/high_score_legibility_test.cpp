@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "game/session/game.h"
 #include "game/session/high_score_list.h"
 #include "platform/graphics.h"
@@ -14,7 +14,7 @@
 #include "tests/support/be_bytes.h"
 #include "tests/support/contrast.h"
 #include "tests/support/screen_probe.h"
-#include "world/game_state.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/config.h"
-#include "engine/language.h"
+#include "engine/startup/config.h"
+#include "engine/text/language.h"
 #include "game/session/game.h"
 #include "game/session/level_files.h"
 #include "platform/testing.h"
 #include "tests/game/session/session_rig.h"
 #include "tests/support/consts_from.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/info.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
+#include "world/level/camera.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_list.h"
+#include "world/state/game_state.h"
 
 namespace {
 

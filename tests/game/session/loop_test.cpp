@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/message_list.h"
-#include "engine/renderer.h"
+#include "engine/screen/message_list.h"
+#include "engine/screen/renderer.h"
 #include "game/session/game.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
@@ -13,9 +13,9 @@
 #include "platform/testing.h"
 #include "tests/game/session/session_rig.h"
 #include "tests/support/scratch_dir.h"
-#include "world/game_state.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_list.h"
+#include "world/state/game_state.h"
 
 namespace {
 

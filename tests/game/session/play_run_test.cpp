@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/language.h"
+#include "engine/text/language.h"
 #include "platform/pixmap.h"
 #include "tests/support/be_bytes.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/tiny_level.h"
-#include "world/info.h"
+#include "world/level/info.h"
 
 namespace fs = std::filesystem;
 

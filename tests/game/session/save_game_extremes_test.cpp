@@ -13,10 +13,10 @@
 #include "platform/testing.h"
 #include "tests/game/session/episode_game.h"
 #include "tests/game/session/save_layout.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/player.h"
-#include "world/trunc_to_int.h"
+#include "world/level/camera.h"
+#include "world/objects/player.h"
+#include "world/objects/trunc_to_int.h"
+#include "world/state/game_state.h"
 
 namespace {
 

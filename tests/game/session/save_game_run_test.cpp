@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
+#include "engine/startup/config.h"
 #include "platform/pixmap.h"
 #include "tests/game/menus/menu_fixture.h"
 #include "tests/game/session/save_layout.h"

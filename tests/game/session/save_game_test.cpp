@@ -13,12 +13,12 @@
 #include "tests/game/session/episode_game.h"
 #include "tests/support/be_bytes.h"
 #include "tests/support/small_disk.h"
-#include "world/camera.h"
-#include "world/game_state.h"
-#include "world/info.h"
-#include "world/level_map.h"
-#include "world/object_list.h"
-#include "world/player.h"
+#include "world/level/camera.h"
+#include "world/level/info.h"
+#include "world/level/level_map.h"
+#include "world/objects/object_list.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "world/object_factory.h"
+#include "tests/support/record_bytes.h"
+#include "world/objects/object_factory.h"
 
 namespace {
 
@@ -33,19 +34,6 @@ struct TWalk {
   }
   void Text() { Skip(Int()); }
 };
-
-std::size_t RecordBytes(TRecordKind kind) {
-  switch (kind) {
-    case TRecordKind::Visible: return 21;
-    case TRecordKind::Physics: return 45;
-    case TRecordKind::Actor: return 57;
-    case TRecordKind::Hero: return 77;
-    case TRecordKind::Slug: return 61;
-    case TRecordKind::WubbWarden: return 58;
-    case TRecordKind::Grumpcap: return 65;
-  }
-  return 0;
-}
 
 }  // namespace
 

@@ -1,15 +1,15 @@
 #include "tests/game/session/session_rig.h"
 
-#include "engine/language.h"
-#include "engine/message_list.h"
+#include "engine/screen/message_list.h"
+#include "engine/text/language.h"
 #include "game/session/high_score_list.h"
 #include "tests/support/renderer_screen.h"
-#include "tests/world/test_objects.h"
-#include "world/camera.h"
-#include "world/game_input.h"
-#include "world/game_state.h"
-#include "world/map_item_dictionary.h"
-#include "world/object_list.h"
+#include "tests/world/objects/test_objects.h"
+#include "world/level/camera.h"
+#include "world/level/map_item_dictionary.h"
+#include "world/objects/object_list.h"
+#include "world/state/game_input.h"
+#include "world/state/game_state.h"
 
 int TTestPlayer::ActOnInput(int right, int left, int up, int down, int jump, int pogo, int fire) {
   TGameInput in;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/renderer.h"
-#include "engine/resources.h"
-#include "engine/settings.h"
-#include "engine/sound.h"
+#include "engine/media/resources.h"
+#include "engine/media/sound.h"
+#include "engine/screen/renderer.h"
+#include "engine/startup/settings.h"
 #include "game/session/game.h"
 #include "tests/support/tiny_level.h"
-#include "world/player.h"
+#include "world/objects/player.h"
 
 // A player that stands where it is put, remembers its inputs as demo bytes
 // and dies when told to.

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/number_text.h"
+#include "engine/startup/number_text.h"
 #include "game/session/game.h"
 #include "tests/game/session/episode_game.h"
-#include "world/game_state.h"
-#include "world/actor.h"
-#include "world/player.h"
+#include "world/objects/actor.h"
+#include "world/objects/player.h"
+#include "world/state/game_state.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "tests/support/tiny_level.h"
-#include "tests/world/test_objects.h"
+#include "tests/world/objects/test_objects.h"
 #include "world/actors/zolt_shot.h"
 #include "world/items/goodies.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include "platform/stream.h"
 #include "tests/support/tiny_level.h"
-#include "world/camera.h"
 #include "world/effects/flag.h"
 #include "world/effects/pick_up_sprite.h"
 #include "world/effects/snow.h"
 #include "world/effects/stunned_stars.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
+#include "world/level/camera.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "tests/support/tiny_level.h"
-#include "world/ai_actor.h"
-#include "world/camera.h"
 #include "world/hero/zolt.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
+#include "world/level/camera.h"
+#include "world/objects/ai_actor.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
 
 // A hero that notes the pushes, kicks and hurts it receives, in order.
 class TWitnessHero : public TZolt {

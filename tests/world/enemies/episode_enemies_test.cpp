@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/config.h"
-#include "engine/ini.h"
+#include "engine/startup/config.h"
+#include "engine/startup/ini.h"
 #include "platform/filesystem.h"
-#include "world/ai_actor.h"
-#include "world/camera.h"
-#include "world/game_state.h"
 #include "world/hero/zolt.h"
-#include "world/level_map.h"
-#include "world/map_item_dictionary.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
+#include "world/level/camera.h"
+#include "world/level/level_map.h"
+#include "world/level/map_item_dictionary.h"
+#include "world/objects/ai_actor.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/stream.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
-#include "world/level.h"
-#include "world/tile_set.h"
+#include "world/level/level.h"
+#include "world/level/tile_set.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "tests/support/tiny_level.h"
-#include "world/camera.h"
-#include "world/game_input.h"
-#include "world/game_state.h"
 #include "world/hero/zolt.h"
-#include "world/object_list.h"
+#include "world/level/camera.h"
+#include "world/objects/object_list.h"
+#include "world/state/game_input.h"
+#include "world/state/game_state.h"
 
 // Inputs by their demo letters: R L U D J P F.
 inline TGameInput Keys(const char* keys) {

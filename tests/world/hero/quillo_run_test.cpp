@@ -7,7 +7,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/snapshot_edge.h"
-#include "world/level.h"
+#include "world/level/level.h"
 
 namespace {
 

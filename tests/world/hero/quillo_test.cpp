@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "tests/support/screen_probe.h"
 #include "tests/world/hero/hero_rig.h"
-#include "tests/world/test_objects.h"
+#include "tests/world/objects/test_objects.h"
 #include "world/hero/quillo.h"
-#include "world/object_factory.h"
+#include "world/objects/object_factory.h"
 
 namespace {
 

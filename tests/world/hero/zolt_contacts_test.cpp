@@ -7,10 +7,10 @@
 
 #include "tests/support/scratch_dir.h"
 #include "tests/world/hero/hero_rig.h"
-#include "tests/world/test_objects.h"
+#include "tests/world/objects/test_objects.h"
 #include "world/effects/pick_up_sprite.h"
-#include "world/info.h"
-#include "world/object_factory.h"
+#include "world/level/info.h"
+#include "world/objects/object_factory.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/resources.h"
+#include "engine/media/resources.h"
 #include "platform/image.h"
 #include "tests/support/screen_probe.h"
 #include "tests/world/hero/hero_rig.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

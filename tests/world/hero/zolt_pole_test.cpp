@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/hero/hero_rig.h"
-#include "world/tile_set.h"
+#include "world/level/tile_set.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/be_bytes.h"
 #include "world/hero/zolt.h"
-#include "world/object_factory.h"
+#include "world/objects/object_factory.h"
 
 namespace {
 

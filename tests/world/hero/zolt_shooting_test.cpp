@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/world/hero/hero_rig.h"
-#include "world/object_factory.h"
+#include "world/objects/object_factory.h"
 
 namespace {
 

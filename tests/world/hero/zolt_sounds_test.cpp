@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/sound.h"
+#include "engine/media/sound.h"
 #include "platform/sound.h"
-#include "world/game_state.h"
 #include "world/hero/quillo.h"
 #include "world/hero/zolt.h"
+#include "world/state/game_state.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/sound.h"
+#include "engine/media/sound.h"
 #include "tests/support/screen_probe.h"
 #include "world/effects/pick_up_sprite.h"
 #include "world/items/goodies.h"
-#include "world/object_factory.h"
-#include "world/object_list.h"
+#include "world/objects/object_factory.h"
+#include "world/objects/object_list.h"
 
 namespace {
 

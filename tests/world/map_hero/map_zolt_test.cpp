@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/world/hero/hero_rig.h"
-#include "world/info.h"
+#include "world/level/info.h"
 #include "world/map_hero/map_zolt.h"
 
 namespace {

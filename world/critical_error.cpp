@@ -1,8 +1,0 @@
-#include "world/critical_error.h"
-
-#include "platform/system.h"
-
-void CriticalError(const std::string& text) {
-  ShowNotice(text, true);
-  EndProgram(1);
-}
