@@ -14,6 +14,7 @@ namespace {
 // pair-by-pair loop goes: for a crowd piled up. Items put in front during
 // the walk lie behind `at`; those appended come last.
 void MeetAll(TCrowdIndex& crowd, std::size_t a, int64_t at) {
+  crowd.SetPiled();
   TActor& actor = *crowd.Item(a).Actor;
   for (std::size_t i = 0; i < crowd.Count(); ++i) {
     const TCrowdIndex::TItem& other = crowd.Item(i);
@@ -21,7 +22,7 @@ void MeetAll(TCrowdIndex& crowd, std::size_t a, int64_t at) {
       continue;
     at = other.Key;
     actor.CollideWith(*other.Object);
-    crowd.Refresh(a, i);  // for the actors after this one
+    crowd.FollowList();
   }
 }
 
@@ -30,6 +31,8 @@ void MeetAll(TCrowdIndex& crowd, std::size_t a, int64_t at) {
 void Meet(TCrowdIndex& crowd, std::size_t a, std::vector<std::size_t>& met) {
   TActor& actor = *crowd.Item(a).Actor;
   int64_t at = std::numeric_limits<int64_t>::min();
+  if (crowd.Piled()) return MeetAll(crowd, a, at);
+  crowd.CatchUp();
   if (!crowd.Overlapping(a, at, met)) return MeetAll(crowd, a, at);
   std::size_t k = 0;
   while (k < met.size()) {

@@ -118,31 +118,32 @@ void TCrowdIndex::InKeyOrder(std::vector<std::size_t>& items) const {
 }
 
 bool TCrowdIndex::Take(std::size_t actor, std::size_t other) {
-  bool changed = false;
-  if (List.Version() != Version) {
-    Version = List.Version();
-    MayHaveRemoved = true;
-    const std::size_t known = Items.size();
-    List.ForEachEntryBefore(FirstKey, [&](const TObjectList::TEntry& e) {
-      FirstKey = std::min(FirstKey, e.Key);
-      const std::size_t before = Items.size();
-      if (!e.Removed) Join(e);
-      KeysFollowIndex = KeysFollowIndex && Items.size() == before;
-    });
-    List.ForEachEntryAfter(LastKey, [&](const TObjectList::TEntry& e) {
-      LastKey = e.Key;
-      if (!e.Removed) Join(e);
-    });
-    for (std::size_t i = known; i < Items.size(); ++i) {
-      // A removed item counts too: its actor may still be walking.
-      for (std::size_t j = 0; j < i && !HasTwins; ++j) HasTwins = Items[j].Object == Items[i].Object;
-      MakeLoose(i);
-    }
-    changed = Items.size() != known;
-  }
+  bool changed = List.Version() != Version && TakeEntries();
   changed |= Resync(actor);
   changed |= Resync(other);
   return changed;
+}
+
+bool TCrowdIndex::TakeEntries() {
+  Version = List.Version();
+  MayHaveRemoved = true;
+  const std::size_t known = Items.size();
+  List.ForEachEntryBefore(FirstKey, [&](const TObjectList::TEntry& e) {
+    FirstKey = std::min(FirstKey, e.Key);
+    const std::size_t before = Items.size();
+    if (!e.Removed) Join(e);
+    KeysFollowIndex = KeysFollowIndex && Items.size() == before;
+  });
+  List.ForEachEntryAfter(LastKey, [&](const TObjectList::TEntry& e) {
+    LastKey = e.Key;
+    if (!e.Removed) Join(e);
+  });
+  for (std::size_t i = known; i < Items.size(); ++i) {
+    // A removed item counts too: its actor may still be walking.
+    for (std::size_t j = 0; j < i && !HasTwins; ++j) HasTwins = Items[j].Object == Items[i].Object;
+    MakeLoose(i);
+  }
+  return Items.size() != known;
 }
 
 bool TCrowdIndex::Resync(std::size_t i) {

@@ -53,10 +53,28 @@ class TCrowdIndex {
     return Take(actor, other);
   }
 
+  // Once Overlapping found a crowd piled up, the rest of the pass walks all
+  // items, actor by actor, and asks the index nothing, so it stops following
+  // the boxes: FollowList after each contact takes in only what the list
+  // gained. Something physical put in front ends that; CatchUp then takes in
+  // every box before the next question.
+  void SetPiled() { PiledUp = true; }
+  bool Piled() const { return PiledUp && KeysFollowIndex; }
+  void FollowList() {
+    if (List.Version() != Version) TakeEntries();
+    BoxesStale = true;
+  }
+  void CatchUp() {
+    if (!BoxesStale) return;
+    BoxesStale = false;
+    for (std::size_t i = 0; i < Items.size(); ++i) Resync(i);
+  }
+
  private:
   static TBox BoxOf(const TPhysicsObject& o) { return {o.X, o.Y, o.BlockX, o.BlockY}; }
   bool Unmoved(std::size_t i) const { return BoxOf(*Items[i].Object) == Items[i].Box; }
   bool Take(std::size_t actor, std::size_t other);
+  bool TakeEntries();
   void Join(const TObjectList::TEntry& entry);
   bool Resync(std::size_t i);
   void MakeLoose(std::size_t i);
@@ -84,6 +102,8 @@ class TCrowdIndex {
   bool HasTwins = false;        // an object stands in the list more than once
   bool KeysFollowIndex = true;  // no physics object was put in front during the pass
   bool MayHaveRemoved = false;  // the list changed since the index was made
+  bool PiledUp = false;         // see SetPiled
+  bool BoxesStale = false;      // boxes may have moved unseen since FollowList
   std::vector<uint64_t> SortKeys;
   mutable std::vector<uint64_t> Marks;
   int64_t FirstKey = 0, LastKey = 0;  // the keys of the list's ends as last seen
