@@ -26,6 +26,16 @@ void CopySampleEpisode(const std::filesystem::path& folder) {
                         std::filesystem::copy_options::recursive);
 }
 
+void DropWorldMap(const std::filesystem::path& folder) {
+  const std::filesystem::path ini = folder / "Data" / "game.ini";
+  std::ifstream in(ini, std::ios::binary);
+  std::string kept;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("worldmap ", 0) != 0 && line.rfind("worldmap=", 0) != 0) kept += line + "\n";
+  in.close();
+  std::ofstream(ini, std::ios::binary) << kept;
+}
+
 TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
                        const std::string& script) {
   return RunTarnovex(folder, args, script, TRunOptions{});

@@ -16,6 +16,9 @@ struct TRunResult {
 // arguments and the input script (TARNOVEX_SCRIPT syntax).
 // Copies the sample episode (<TARNOVEX_TEST_BIN>/Data) into folder as "Data/".
 void CopySampleEpisode(const std::filesystem::path& folder);
+// Takes the world map out of folder's "Data/game.ini": a new game then starts
+// in the first level.
+void DropWorldMap(const std::filesystem::path& folder);
 
 TRunResult RunTarnovex(const std::filesystem::path& folder, const std::vector<std::string>& args,
                        const std::string& script = "");

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/game/menus/menu_fixture.h"
@@ -16,11 +14,7 @@ class FrontEndRun : public ::testing::Test {
  protected:
   FrontEndRun() {
     CopySampleData(Dir);
-    std::istringstream ini(Dir.Read("Data/game.ini"));
-    std::string out;
-    for (std::string line; std::getline(ini, line);)
-      if (line.rfind("worldmap ", 0) != 0 && line.rfind("worldmap=", 0) != 0) out += line + "\n";
-    Dir.Write("Data/game.ini", out);
+    DropWorldMap(Dir.Path);
   }
   TRunResult Run(const std::vector<std::string>& args, const std::string& script) {
     return RunTarnovex(Dir.Path, args, script);

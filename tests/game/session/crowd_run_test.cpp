@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,13 +32,7 @@ size_t Count(const std::string& text, const std::string& part) {
 // crowded one.
 void CrowdEpisode(const TScratchDir& dir) {
   CopySampleEpisode(dir.Path);
-  const std::string ini = dir.File("Data/game.ini");
-  std::ifstream in(ini, std::ios::binary);
-  std::stringstream kept;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("worldmap ", 0) != 0 && line.rfind("worldmap=", 0) != 0) kept << line << "\n";
-  in.close();
-  std::ofstream(ini, std::ios::binary) << kept.str();
+  DropWorldMap(dir.Path);
 
   TTileSet set;
   ASSERT_EQ(set.ReadTilesetFile(dir.File("Data/Tileset/meadow.til")), TTilesetRead::Ok);

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,14 +40,7 @@ void SetTile(TTile& t, uint8_t collision, uint8_t type) {
 void CorridorEpisode(const TScratchDir& dir) {
   CopySampleEpisode(dir.Path);
 
-  // No world map: a new game starts in the first level.
-  const std::string ini = dir.File("Data/game.ini");
-  std::ifstream in(ini, std::ios::binary);
-  std::stringstream kept;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("worldmap ", 0) != 0 && line.rfind("worldmap=", 0) != 0) kept << line << "\n";
-  in.close();
-  std::ofstream(ini, std::ios::binary) << kept.str();
+  DropWorldMap(dir.Path);
 
   TTileSet set;
   ASSERT_EQ(set.ReadTilesetFile(dir.File("Data/Tileset/meadow.til")), TTilesetRead::Ok);

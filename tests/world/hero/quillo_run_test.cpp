@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -23,11 +22,7 @@ void PutTheDoubleIntoTheGlade(const TScratchDir& dir) {
       if (v == 2) v = 6, ++heroes;  // map item 2 the hero, 6 the double
   ASSERT_EQ(heroes, 1);
   level.SaveLevel(dir.File("Data/Levels/glade.map"), LAYER_ALL);
-  std::istringstream ini(dir.Read("Data/game.ini"));
-  std::string out;
-  for (std::string line; std::getline(ini, line);)
-    if (line.rfind("worldmap ", 0) != 0 && line.rfind("worldmap=", 0) != 0) out += line + "\n";
-  dir.Write("Data/game.ini", out);
+  DropWorldMap(dir.Path);
 }
 
 // The double's shirt.
