@@ -24,26 +24,11 @@ uint8_t LayersUsed(const TLevel& level) {
   return mask;
 }
 
-// Cells the header claims. Layers left out of the mask take no bytes, so only
-// such a file can claim a level far larger than itself.
-int64_t ClaimedCells(const std::uint8_t* data, std::size_t size) {
-  if (size < 12) return 0;
-  auto at = [data](int i) {
-    return static_cast<int32_t>(uint32_t(data[i]) << 24 | uint32_t(data[i + 1]) << 16 | uint32_t(data[i + 2]) << 8 |
-                                data[i + 3]);
-  };
-  return int64_t{at(4)} * at(8);
-}
-
-// A level of empty layers past a million cells reads as a small one does and
-// only takes longer to clear (the largest, half a second under the
-// sanitizers): the search skips them, the level tests read the largest.
-constexpr int64_t kMostCells = 1 << 20;
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (ClaimedCells(data, size) > kMostCells) return 0;
+  // After the version: the level block.
+  if (size >= 4 && ClaimedCells(data + 4, size - 4) > kMostFuzzedCells) return 0;
   auto level = std::make_unique<TLevel>();
   if (level->ReadLevelFile(InputStream(data, size), true) != TLevelRead::Ok) return 0;
   auto out = CreateMemoryStream();

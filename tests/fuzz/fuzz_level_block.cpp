@@ -5,7 +5,7 @@
 #include "world/level/level.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 1) return 0;
+  if (size < 1 || ClaimedCells(data + 1, size - 1) > kMostFuzzedCells) return 0;
   TLevel level;
   level.StructVersion = 1 + data[0] % LEVEL_FILE_VERSION;
   if (level.ReadLevel(BigEndianStream(InputStream(data + 1, size - 1))) != 0)

@@ -48,3 +48,12 @@ void Require(bool condition, const char* what) {
   std::fprintf(stderr, "fuzz: broken promise: %s\n", what);
   std::abort();
 }
+
+std::int64_t ClaimedCells(const std::uint8_t* block, std::size_t size) {
+  if (size < 8) return 0;
+  auto at = [block](int i) {
+    return static_cast<std::int32_t>(std::uint32_t(block[i]) << 24 | std::uint32_t(block[i + 1]) << 16 |
+                                     std::uint32_t(block[i + 2]) << 8 | block[i + 3]);
+  };
+  return std::int64_t{at(0)} * at(4);
+}

@@ -27,3 +27,13 @@ TStreamPtr InputStream(const std::uint8_t* data, std::size_t size);
 
 // Stops the run when a property the loaders promise does not hold.
 void Require(bool condition, const char* what);
+
+// A level block's claimed cells: its width times its height, the two
+// big-endian ints at `block`; 0 when fewer than 8 bytes are left. Layers left
+// out of the block's mask take no bytes, so only such a block can claim a
+// level far larger than the input.
+std::int64_t ClaimedCells(const std::uint8_t* block, std::size_t size);
+// A level of empty layers past this reads as a small one does and only takes
+// longer to clear (the largest, half a second under the sanitizers): the
+// level targets skip them, the level tests read the largest.
+constexpr std::int64_t kMostFuzzedCells = 1 << 20;
