@@ -44,7 +44,10 @@ std::string_view TrimView(std::string_view text) {
 
 std::string TrimString(const std::string& text) { return std::string(TrimView(text)); }
 
-std::int32_t StringToInt(const std::string& text) {
+namespace {
+
+// The integer syntax of StringToInt; `digits` counts the digits it read.
+std::int32_t ReadInt(const std::string& text, std::size_t& digits) {
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   bool negative = false;
@@ -53,7 +56,8 @@ std::int32_t StringToInt(const std::string& text) {
   if (i < text.size() && text[i] == '%') base = 2, ++i;
   else if (i < text.size() && text[i] == '$') base = 16, ++i;
   std::uint32_t value = 0;
-  for (; i < text.size(); ++i) {
+  digits = 0;
+  for (; i < text.size(); ++i, ++digits) {
     char c = text[i];
     std::uint32_t digit;
     if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
@@ -65,6 +69,19 @@ std::int32_t StringToInt(const std::string& text) {
   }
   if (negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::int32_t StringToInt(const std::string& text) {
+  std::size_t digits = 0;
+  return ReadInt(text, digits);
+}
+
+bool StartsWithInt(const std::string& text) {
+  std::size_t digits = 0;
+  ReadInt(text, digits);
+  return digits > 0;
 }
 
 int FindSubstring(const std::string& text, const std::string& part, int start) {

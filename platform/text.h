@@ -19,6 +19,9 @@ std::string_view TrimView(std::string_view text);
 // "$" hexadecimal or decimal digits, up to the first character that does not
 // fit. No digits gives 0; the value wraps modulo 2^32.
 std::int32_t StringToInt(const std::string& text);
+// True when StringToInt finds at least one digit: "abc" and "$" read as 0
+// without holding a number.
+bool StartsWithInt(const std::string& text);
 
 // The position of the first `part` in `text` at or after position `start`
 // (below 1 counts as 1); 0 when there is none.

@@ -1,6 +1,5 @@
 #include "engine/startup/command_line.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "engine/startup/log.h"
@@ -18,22 +17,6 @@ namespace {
 constexpr int32_t kMaxSize = 16384;
 constexpr int32_t kMaxDepth = 32;
 constexpr int32_t kMaxRate = 1000;
-
-bool IsDigitIn(char c, int base) {
-  if (base == 2) return c == '0' || c == '1';
-  if (base == 16) return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// The integer syntax reads "no digits" as 0; a value that starts with no
-// number at all was not meant as one.
-bool StartsWithNumber(const std::string& text) {
-  size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  int base = 10;
-  if (i < text.size() && (text[i] == '$' || text[i] == '%')) base = text[i++] == '$' ? 16 : 2;
-  return i < text.size() && IsDigitIn(text[i], base);
-}
 
 struct TNumberOption {
   const char* what;
@@ -89,7 +72,7 @@ TCommandLineResult ApplyCommandLine(TSettings& s, const std::vector<std::string>
     const std::string asGiven = TrimString(raw);
     if (const TNumberOption* option = NumberOption(pending)) {
       const int32_t value = ParseIntText(arg);
-      if (StartsWithNumber(arg) && value >= option->min && value <= option->max) {
+      if (StartsWithInt(arg) && value >= option->min && value <= option->max) {
         s.*option->field = value;
       } else {
         result.Unused.push_back(NotUsed(pendingAsGiven, asGiven,

@@ -20,6 +20,11 @@ TEST(TextHelpers, CaseTrimAndNumbers) {
   for (const Case& c : cases) EXPECT_EQ(StringToInt(c.Text), c.Value) << c.Text;
 }
 
+TEST(TextHelpers, StartsWithIntTellsANumberFromNone) {
+  for (const char* text : {" 12", "0", "-$a", "%1", "7abc"}) EXPECT_TRUE(StartsWithInt(text)) << text;
+  for (const char* text : {"", "abc", "-", "$", "%2", "$g"}) EXPECT_FALSE(StartsWithInt(text)) << text;
+}
+
 TEST(TextHelpers, PositionsCountFromOne) {
   const std::string path = "/home/a/b.txt";
   EXPECT_EQ(FindSubstring(path, "/"), 1);
