@@ -1,7 +1,5 @@
 #include "game/session/save_file.h"
 
-#include <cstdlib>
-
 #include "engine/startup/config.h"
 #include "game/session/stored_path.h"
 #include "platform/filesystem.h"
@@ -36,7 +34,7 @@ bool ReadSavedCamera(const TRecordReaderPtr& r, TSavedLevel& level) {
   if (cam->ScrollStep < 0 || cam->ScrollStep > MAX_LEVEL_SIZE * GlobalConsts.TILE_WIDTH) return false;
   for (int32_t v : {cam->X, cam->Y, cam->ScreenWidth, cam->ScreenHeight, cam->LevelWidth, cam->LevelHeight,
                     cam->newX2, cam->newY2})
-    if (std::abs(int64_t{v}) >= kFarthestPixel) return false;
+    if (PastFarthestPixel(v)) return false;
   level.Cam = cam;
   return true;
 }

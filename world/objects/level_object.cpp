@@ -1,7 +1,6 @@
 #include "world/objects/level_object.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/embedded_data.h"
 #include "platform/stream.h"
@@ -40,7 +39,7 @@ void TLevelObject::ReadState(const TStreamPtr& s) {
   Y = s->ReadInt();
   Timer = s->ReadInt();
   // Drawing and the tile tests add sizes and the camera to the position.
-  if (std::abs(int64_t{X}) >= kFarthestPixel || std::abs(int64_t{Y}) >= kFarthestPixel) Damaged = true;
+  if (PastFarthestPixel(X) || PastFarthestPixel(Y)) Damaged = true;
 }
 
 float TLevelObject::ReadRecordFloat(const TStreamPtr& s) {
