@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/replace_file.h"
+
 namespace fs = std::filesystem;
 
 namespace episode {
@@ -51,19 +53,13 @@ bool LoadManifest(const fs::path& file, Manifest& files) {
 }
 
 bool SaveManifest(const fs::path& file, const Manifest& files) {
-  const fs::path tmp = file.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (const auto& [path, h] : files) {
-      char hex[17];
-      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-      out << hex << ' ' << path << '\n';
-    }
-    if (!out.flush()) return false;
+  std::string text;
+  for (const auto& [path, h] : files) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    text += std::string(hex) + ' ' + path + '\n';
   }
-  std::error_code ec;
-  fs::rename(tmp, file, ec);
-  return !ec;
+  return ReplaceFileWith(file.string(), std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 std::vector<std::string> FilesUnder(const fs::path& root) {
@@ -99,12 +95,18 @@ bool InstallData(const fs::path& staged, const fs::path& data, std::vector<DataC
     return it != written.end() && h && *h == it->second;
   };
 
+  // Each file of data/ is compared once. One that already holds the new bytes
+  // keeps its file, and its time, as it was.
   std::vector<std::string> replace, remove;
   for (const std::string& rel : made) {
-    if (!fs::exists(data / rel) || unchanged(rel) ||
-        (!SameBytes(staged / rel, data / rel) && same && same(staged / rel, data / rel)))
+    if (!fs::exists(data / rel)) {
       replace.push_back(rel);
-    else if (!SameBytes(staged / rel, data / rel))
+      continue;
+    }
+    if (SameBytes(staged / rel, data / rel)) continue;
+    if (unchanged(rel) || (same && same(staged / rel, data / rel)))
+      replace.push_back(rel);
+    else
       conflicts.push_back({data / rel, written.count(rel) ? DataConflict::Changed : DataConflict::NotWritten});
   }
   std::map<std::string, bool> isMade;
@@ -127,8 +129,6 @@ bool InstallData(const fs::path& staged, const fs::path& data, std::vector<DataC
     now[rel] = *h;
   }
   for (const std::string& rel : replace) {
-    // Bytes that did not change keep their file, and its time, as it was.
-    if (fs::exists(data / rel) && SameBytes(staged / rel, data / rel)) continue;
     fs::create_directories((data / rel).parent_path(), ec);
     fs::rename(staged / rel, data / rel, ec);
     if (ec) fs::copy_file(staged / rel, data / rel, fs::copy_options::overwrite_existing, ec);
