@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include "platform/replace_file.h"
 #include "platform/stream.h"
 #include "tools/episode/canvas.h"
 #include "tools/episode/level_source.h"
@@ -36,19 +36,9 @@ std::string TileSetSourceNamed(const fs::path& content, const std::string& name)
 }
 
 bool WriteText(const fs::path& path, const std::string& text, std::string& error) {
-  const fs::path tmp = path.string() + ".new";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) {
-      error = path.string() + ": cannot be written";
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) error = path.string() + ": cannot be written";
-  return !ec;
+  if (ReplaceFileWith(path.string(), std::vector<uint8_t>(text.begin(), text.end()))) return true;
+  error = path.string() + ": cannot be written";
+  return false;
 }
 
 // A level file as the build would write the level, whatever layers, start
